@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace Keldrin {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: keldrin [options]\n"
+           "  --headless          run without a window or GL\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --fixed-dt S        advance the clock by S seconds a frame\n"
+           "  --seed N            seed of the engine random generator\n"
+           "  --data-dir DIR      persistent data folder (default: " + DefaultDataDir() + ")\n"
+           "  --resources DIR     resources folder (default: the built Resources/)\n"
+           "  --help              print this text\n";
+}
+
+std::string CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/keldrin";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/keldrin";
+    }
+    return ".keldrin";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    using Handler = std::function<bool(const std::string&)>;
+    const std::map<std::string, Handler> withValue = {
+        {"--frames", [&](const std::string& v) { long n = 0; bool ok = ParseNumber(v, n) && n >= 0; cl.frames = n; return ok; }},
+        {"--fixed-dt", [&](const std::string& v) { double s = 0; bool ok = ParseNumber(v, s) && s > 0; cl.fixedDt = s; return ok; }},
+        {"--seed", [&](const std::string& v) { unsigned n = 0; bool ok = ParseNumber(v, n); cl.seed = n; return ok; }},
+        {"--data-dir", [&](const std::string& v) { cl.dataDir = v; return !v.empty(); }},
+        {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (auto it = withValue.find(arg); it != withValue.end()) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (!it->second(value)) {
+                error = "bad value for " + arg + ": " + value;
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+    }
+    if (cl.dataDir.empty()) {
+        cl.dataDir = DefaultDataDir();
+    }
+    return cl;
+}
+
+} // namespace Keldrin

@@ -1,0 +1,26 @@
+#pragma once
+// The game's command line: what the binary was asked to do.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Keldrin {
+
+struct CommandLine {
+    bool headless = false;            // --headless: no window, no GL
+    std::optional<long> frames;       // --frames N: run N frames, then exit 0
+    std::optional<double> fixedDt;    // --fixed-dt S: a fixed frame time instead of the wall clock
+    std::optional<unsigned> seed;     // --seed N: the engine random generator's seed
+    std::string dataDir;              // --data-dir DIR: the persistent data folder
+    std::string resourcesDir;         // --resources DIR: the resources folder
+    bool help = false;                // --help
+
+    // Parses argv; on a bad option returns none and fills error.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+    // The XDG data folder of the game ($XDG_DATA_HOME/keldrin or ~/.local/share/keldrin).
+    static std::string DefaultDataDir();
+};
+
+} // namespace Keldrin

@@ -1,0 +1,37 @@
+# Shared set-up of scripts/play and scripts/test: installs the Debian packages the build needs
+# (only the missing ones, so a second run costs one dpkg query) and configures the build.
+# shellcheck shell=bash
+
+KELDRIN_PACKAGES=(
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  libglm-dev nlohmann-json3-dev libstb-dev libtinyobjloader-dev libfreetype-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-core
+)
+
+keldrin_install_packages() {
+  local missing=()
+  local p
+  for p in "${KELDRIN_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -q
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+keldrin_configure() {
+  local preset="$1"
+  if [ ! -f "build/$preset/build.ninja" ]; then
+    cmake --preset "$preset"
+  fi
+}
