@@ -1,0 +1,7 @@
+#include "features/TasksSystem.h"
+
+namespace Keldrin {
+
+void TasksSystem::UpdateTask(TaskType) {}
+
+} // namespace Keldrin
