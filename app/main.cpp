@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
 
 #include <cstdio>
 #include <string>
@@ -20,9 +23,18 @@ int main(int argc, char** argv) {
     if (cl->resourcesDir.empty()) {
         cl->resourcesDir = KELDRIN_RESOURCES_DIR;
     }
+    Engine::Resources::SetRoot(cl->resourcesDir);
     Engine::Log::Info("Keldrin starting");
-    long frames = cl->frames.value_or(0);
-    for (long i = 0; i < frames; ++i) {
+
+    Engine::FrameLoop loop;
+    loop.SetFixedDeltaTime(cl->fixedDt);
+    Engine::SceneManager::RegisterScene(0, "Startup", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene(0);
+    if (cl->frames) {
+        loop.RunFrames(*cl->frames);
+    } else if (cl->headless) {
+        loop.Run();
     }
+    Engine::SceneManager::Reset();
     return 0;
 }

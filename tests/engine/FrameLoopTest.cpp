@@ -1,0 +1,70 @@
+#include "engine/FrameLoop.h"
+
+#include "support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string>* g_order = nullptr;
+
+class Probe : public Engine::Component {
+protected:
+    void Update() override {
+        g_order->push_back("update");
+        if (!_started) {
+            _started = true;
+            Engine::StartRoutine(*this, Run());
+        }
+    }
+    void LateUpdate() override { g_order->push_back("late"); }
+    void OnApplicationPause(bool paused) override { g_order->push_back(paused ? "pause" : "resume"); }
+
+private:
+    Engine::Routine Run() {
+        for (;;) {
+            co_await Engine::NextFrame{};
+            g_order->push_back("routine");
+        }
+    }
+    bool _started = false;
+};
+
+class FrameLoopTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_order = &order;
+    }
+    std::vector<std::string> order;
+};
+
+TEST_F(FrameLoopTest, PhasesRunInTheirOrder) {
+    Engine::GameObject::Create("probe").AddComponent<Probe>();
+    loop->AddHook(Engine::FramePhase::Input, [&] { order.push_back("input"); });
+    loop->AddHook(Engine::FramePhase::Routines, [&] { order.push_back("dispatch"); });
+    loop->AddHook(Engine::FramePhase::Render, [&] { order.push_back("render"); });
+    Frames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"input", "update", "dispatch", "late", "render",
+                                               "input", "update", "dispatch", "routine", "late", "render"}));
+}
+
+TEST_F(FrameLoopTest, FixedStepAdvancesScaledAndRealTime) {
+    loop->SetFixedDeltaTime(0.0166);
+    loop->RunFrames(120);
+    EXPECT_EQ(Engine::Time::FrameCount(), 120);
+    EXPECT_NEAR(Engine::Time::TimeSinceStart(), 120 * 0.0166, 1e-3);
+    EXPECT_NEAR(Engine::Time::RealtimeSinceStartup(), 119 * 0.0166, 1e-3);
+}
+
+TEST_F(FrameLoopTest, ApplicationEventsReachActiveComponents) {
+    auto& o = Engine::GameObject::Create("probe");
+    o.AddComponent<Probe>();
+    Engine::FrameLoop::SendApplicationPause(true);
+    o.SetActive(false);
+    Engine::FrameLoop::SendApplicationPause(false);
+    EXPECT_EQ(order, (std::vector<std::string>{"pause"}));
+}
+
+} // namespace
