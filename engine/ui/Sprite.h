@@ -1,0 +1,63 @@
+#pragma once
+// Sprites: named areas of a texture with a border for slicing, and sheets of them by name and index.
+
+#include "engine/ui/Rect.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Texture;
+}
+
+namespace Engine::UI {
+
+// One area of a texture; sizes are in the texture's pixels, which are canvas units at scale 1.
+struct Sprite {
+    std::string name;
+    std::shared_ptr<Texture> texture;    // None draws white (solid quads, tests without a GPU)
+    Rect rect;                           // Area in the texture, x right and y down from its first row
+    glm::vec2 textureSize{1.0f};         // Whole texture in pixels
+    glm::vec4 border{0.0f};              // Left, bottom, right, top pixels kept unscaled when sliced
+
+    glm::vec2 Size() const { return rect.Size(); }
+    glm::vec2 UvMin() const { return rect.Min() / textureSize; }  // Texture coordinate of the top-left corner
+    glm::vec2 UvMax() const { return rect.Max() / textureSize; }  // and of the bottom-right one
+};
+
+// Sprites cut from one texture, found by index or by name.
+class SpriteSheet {
+public:
+    explicit SpriteSheet(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const { return _name; }
+    int Add(std::shared_ptr<Sprite> sprite);                           // Appends; returns its index
+    const Sprite* Get(int index) const;                                // None when out of range
+    const Sprite* Find(std::string_view name) const;                   // None when absent
+    std::shared_ptr<Sprite> GetShared(int index) const;
+    int Count() const { return static_cast<int>(_sprites.size()); }
+    // Cuts a texture into a grid of equal cells, row by row from the top-left, named "name_i".
+    static std::shared_ptr<SpriteSheet> FromGrid(std::string name, std::shared_ptr<Texture> texture,
+                                                 glm::vec2 textureSize, int columns, int rows);
+
+private:
+    std::string _name;
+    std::vector<std::shared_ptr<Sprite>> _sprites;
+};
+
+// The sheets rich text names in <sprite="sheet" index=N>.
+class SpriteSheetLibrary {
+public:
+    void Add(std::shared_ptr<SpriteSheet> sheet);                      // Replaces a sheet of the same name
+    const SpriteSheet* Find(std::string_view name) const;              // None when absent
+
+private:
+    std::vector<std::shared_ptr<SpriteSheet>> _sheets;
+};
+
+} // namespace Engine::UI
