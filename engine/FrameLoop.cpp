@@ -1,10 +1,13 @@
 #include "engine/FrameLoop.h"
 
+#include "engine/Dispatcher.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/Timers.h"
+#include "engine/Tween.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +18,7 @@ FrameLoop::FrameLoop() {
     if (!g_current) {
         g_current = this;
     }
+    Dispatcher::SetMainThread();
 }
 
 FrameLoop::~FrameLoop() {
@@ -75,12 +79,15 @@ void FrameLoop::RunFrame(double deltaSeconds) {
     if (_manualClock && _framesRun > 0) {
         _manualClock->Advance(deltaSeconds);
     }
-    Time::BeginFrame(_framesRun == 0 && !_fixedDelta ? 0.0 : deltaSeconds);
+    Time::BeginFrame(deltaSeconds);
     SceneManager::ProcessPendingLoads();
     RunHooks(FramePhase::Input);
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
+    Tweens::Update();
+    Tasks::Tick();
     RunHooks(FramePhase::Update);
+    Dispatcher::Drain();
     RunHooks(FramePhase::Routines);
     Routines::ResumeAll();
     Lifecycle::RunLateUpdates();

@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop. One frame: input → Start of new components → per-frame callbacks (Update) →
-// routines and main-thread continuations → after-frame callbacks (LateUpdate) → render → frame end
+// tweens → routines and main-thread continuations → after-frame callbacks (LateUpdate) → render → frame end
 // (destroyed objects freed).
 
 #include <functional>

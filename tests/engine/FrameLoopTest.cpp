@@ -68,3 +68,27 @@ TEST_F(FrameLoopTest, ApplicationEventsReachActiveComponents) {
 }
 
 } // namespace
+
+#include "engine/Task.h"
+
+namespace {
+
+Engine::Routine WaitOnTask(Engine::Task<void> task, std::vector<std::string>& log) {
+    co_await Engine::WaitFor(task);
+    log.push_back("task done");
+}
+
+TEST_F(FrameLoopTest, LoopDrivesTaskDelaysAndRoutinesWaitOnTasks) {
+    auto& host = Engine::GameObject::Create("host").AddComponent<Probe>();
+    Engine::Task<void> delay = Engine::Tasks::Delay(0.25);
+    Engine::StartRoutine(host, WaitOnTask(delay, order));
+    Engine::Time::SetTimeScale(0.0f);
+    Frames(5);
+    EXPECT_FALSE(delay.IsCompleted());
+    Engine::Time::SetTimeScale(1.0f);
+    Frames(3);
+    EXPECT_TRUE(delay.IsCompleted());
+    EXPECT_NE(std::find(order.begin(), order.end(), "task done"), order.end());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/Time.h"
+#include "engine/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Routines::Reset();
+        Engine::Tweens::Reset();
         Engine::SceneManager::Reset();
         clock = std::make_shared<Engine::ManualClock>();
         Engine::Time::SetClock(clock);
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override {
         Engine::Routines::Reset();
+        Engine::Tweens::Reset();
         Engine::SceneManager::Reset();
         loop.reset();
         Engine::Time::SetTimeScale(1.0f);
