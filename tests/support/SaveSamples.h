@@ -1,0 +1,73 @@
+#pragma once
+// Save records for tests: a rich two-location save and helpers to look at a file's plain bytes.
+
+#include "core/SaveData.h"
+#include "core/SaveFormat.h"
+
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+// Undoes (or applies) the position-keyed scrambling of the save files.
+inline std::vector<uint8_t> Descramble(std::vector<uint8_t> bytes) {
+    auto key = Keldrin::SaveFormat::Key();
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        bytes[i] ^= key[i % key.size()];
+    }
+    return bytes;
+}
+
+inline Keldrin::LocationSettings SampleLocation(int index, int floors, int seed) {
+    using namespace Keldrin;
+    LocationSettings l;
+    l.Index = index;
+    l.Points = 12345.5 + seed;
+    for (int i = 0; i < 8; ++i) {
+        l.ResourceAmounts.emplace_back(i * 1.25 + seed);
+        l.FloorTypes.push_back({ManagedInt(i + seed), ManagedInt((i * 3) % 10), i % 2 == 0});
+    }
+    const char* layouts[] = {"hall", "flat_a", "flat_b", "imposter", "bonus_chest"};
+    const char* palettes[] = {"tier1", "tier2", "tier3"};
+    for (int f = 0; f < floors; ++f) {
+        FloorSettings s(layouts[(f + seed) % 5], palettes[(f * 7 + seed) % 3], 90 * (f % 4), f % 3 == 0, f % 5 == 0,
+            (f % 32) - 15, ((f * 7) % 32) - 15, f % 2 == 0);
+        l.FloorsHistory.push_back(s);
+    }
+    l.LastFloorCount = 321 + seed;
+    l.NextFloors = {3, -1, -2, 0, 7};
+    l.LastTimestamp = 638000000000000000LL + seed;
+    l.Milestones = {1, 2, 3};
+    l.Characters = {{"duck_girl", 3}, {"cat", 1}, {"Ärger ёж", 2}};
+    for (int t = 0; t < 3; ++t) {
+        TaskSettings task;
+        task.Type = static_cast<TaskType>(t * 4 + 1);
+        task.IntStart = t;
+        task.IntCurrent = t * 10;
+        task.IntGoal = 100 + t;
+        task.Extra = -t;
+        task.DoubleStart = 0.5 * t;
+        task.DoubleCurrent = 1e30 * t;
+        task.DoubleGoal = -2.25;
+        task.IsCompleted = t == 1;
+        task.IsClaimed = t == 2;
+        l.Tasks.push_back(task);
+    }
+    l.DisplayedTasksCount = 17 + seed;
+    return l;
+}
+
+inline Keldrin::SaveData SampleSave(int floorsPerLocation = 40) {
+    Keldrin::SaveData d;
+    d.Hard = 4711;
+    d.TutorialSteps = 12;
+    d.Boosters = std::vector<Keldrin::BoosterSettings>{{Keldrin::BoosterSettings::DoubleSpeed, 57}};
+    d.Locations.push_back(SampleLocation(0, floorsPerLocation, 0));
+    d.Locations.push_back(SampleLocation(1, floorsPerLocation / 2, 1));
+    d.Purchases = {"no_ads", "gems_small", "starter"};
+    d.LastLocation = 1;
+    return d;
+}
+
+
+} // namespace TestSupport
