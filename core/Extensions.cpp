@@ -208,4 +208,44 @@ glm::quat Extensions::SmoothDamp(const glm::quat& rotation, const glm::quat& tar
     return glm::quat(r.w / length, r.x / length, r.y / length, r.z / length);
 }
 
+void Extensions::SetY(Engine::Transform& transform, float y) {
+    glm::vec3 p = transform.Position();
+    p.y = y;
+    transform.SetPosition(p);
+}
+
+namespace {
+
+Engine::Routine WaitSecondsOrPredicate(float seconds, std::function<bool()> predicate) {
+    float elapsed = 0.0f;
+    for (;;) {
+        if (elapsed >= seconds) {
+            co_return;
+        }
+        if (predicate && predicate()) {
+            co_return;
+        }
+        elapsed += Engine::Time::DeltaTime();
+        co_await Engine::NextFrame{};
+    }
+}
+
+Engine::Routine RunAfter(std::function<void()> action, float delay) {
+    co_await Engine::WaitSeconds{delay};
+    if (action) {
+        action();
+    }
+}
+
+} // namespace
+
+Engine::Routine Extensions::WaitForSecondsOrTrigger(Engine::Component& owner, float seconds, std::function<bool()> predicate) {
+    (void)owner;
+    return WaitSecondsOrPredicate(seconds, std::move(predicate));
+}
+
+Engine::RoutineHandle Extensions::Run(Engine::Component& owner, std::function<void()> action, float delay) {
+    return Engine::StartRoutine(owner, RunAfter(std::move(action), delay));
+}
+
 } // namespace Keldrin

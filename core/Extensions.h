@@ -2,7 +2,9 @@
 // Shared helpers of game code: short number texts, flag tests, shuffles, safe lookups, eased curves.
 
 #include "core/TextBuilder.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Routine.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <queue>
 #include <span>
 #include <stdexcept>
@@ -112,6 +115,15 @@ public:
     // Each component smooth-damped toward the target on the shorter arc over this frame's delta time,
     // then normalised; the all-zero quaternion when the result has length 0.00001 or less.
     static glm::quat SmoothDamp(const glm::quat& rotation, const glm::quat& target, glm::vec4& velocity, float smoothTime);
+
+    static void SetY(Engine::Transform& transform, float y);        // Sets the world position's y, keeping x and z
+
+    // A routine that ends once `seconds` of game time have passed or the predicate holds, whichever
+    // first; both are checked at once when it starts, then once per frame. The predicate is not
+    // called once the time is up. The owner is not used; start or await the routine on one.
+    static Engine::Routine WaitForSecondsOrTrigger(Engine::Component& owner, float seconds, std::function<bool()> predicate);
+    // Starts on the owner a routine that waits `delay` seconds of game time and then calls the action.
+    static Engine::RoutineHandle Run(Engine::Component& owner, std::function<void()> action, float delay);
 
     static constexpr float ExpNorm = 0.98168439f;                   // 1 - e^-4 in single precision
     static const std::array<std::string_view, 12>& Symbols();       // "K", "M", "B", ... "U" for 10^3 .. 10^36

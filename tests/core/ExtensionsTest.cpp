@@ -313,3 +313,76 @@ TEST_F(ExtensionsTimeTest, SmoothDampTurnsTowardTheTargetOnTheShorterArc) {
 }
 
 } // namespace
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+class Owner : public Engine::Component {};
+
+class ExtensionsRoutineTest : public TestSupport::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        owner = &Engine::GameObject::Create("owner").AddComponent<Owner>();
+    }
+    Owner* owner = nullptr;
+};
+
+Engine::Routine WaitThenMark(Owner& owner, float seconds, std::function<bool()> predicate, bool& done) {
+    co_await Keldrin::Extensions::WaitForSecondsOrTrigger(owner, seconds, std::move(predicate));
+    done = true;
+}
+
+TEST_F(ExtensionsRoutineTest, WaitForSecondsOrTriggerEndsAtOnceWhenThePredicateHolds) {
+    bool done = false;
+    Engine::StartRoutine(*owner, WaitThenMark(*owner, 5.0f, [] { return true; }, done));
+    EXPECT_TRUE(done);
+}
+
+TEST_F(ExtensionsRoutineTest, WaitForSecondsOrTriggerEndsOnTheTriggerOrTheTime) {
+    bool done = false;
+    bool trigger = false;
+    int calls = 0;
+    Engine::StartRoutine(*owner, WaitThenMark(*owner, 1.0f, [&] { ++calls; return trigger; }, done));
+    Frames(2, 0.25);
+    EXPECT_FALSE(done);
+    trigger = true;
+    Frames(1, 0.25);
+    EXPECT_TRUE(done);
+
+    done = false;
+    trigger = false;
+    calls = 0;
+    Engine::StartRoutine(*owner, WaitThenMark(*owner, 0.5f, [&] { ++calls; return trigger; }, done));
+    Engine::Time::SetTimeScale(0.0f);
+    Frames(4, 0.25);
+    EXPECT_FALSE(done);                                   // game time stands still
+    Engine::Time::SetTimeScale(1.0f);
+    Frames(3, 0.25);
+    EXPECT_TRUE(done);
+    const int callsWhenDone = calls;
+    Frames(2, 0.25);
+    EXPECT_EQ(calls, callsWhenDone);
+}
+
+TEST_F(ExtensionsRoutineTest, RunCallsTheActionAfterTheDelay) {
+    int calls = 0;
+    Keldrin::Extensions::Run(*owner, [&] { ++calls; }, 0.5f);
+    Frames(1, 0.25);
+    EXPECT_EQ(calls, 0);
+    Frames(2, 0.25);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ExtensionsRoutineTest, SetYKeepsXAndZ) {
+    Engine::GameObject& parent = Engine::GameObject::Create("parent");
+    parent.GetTransform().SetPosition({0, 10, 0});
+    Engine::GameObject& child = Engine::GameObject::Create("child", &parent);
+    child.GetTransform().SetPosition({1, 2, 3});
+    Keldrin::Extensions::SetY(child.GetTransform(), 5.0f);
+    EXPECT_EQ(child.GetTransform().Position(), glm::vec3(1, 5, 3));
+    EXPECT_EQ(child.GetTransform().LocalPosition(), glm::vec3(1, -5, 3));
+}
+
+} // namespace
