@@ -1,0 +1,200 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+
+#include <algorithm>
+
+namespace Engine::UI {
+namespace {
+
+std::vector<Canvas*>& Registered() {
+    static std::vector<Canvas*> canvases = [] {
+        std::vector<Canvas*> v;
+        v.reserve(32);
+        return v;
+    }();
+    return canvases;
+}
+
+Rect ScreenBounds(const glm::mat4& m, const Rect& r) {
+    const glm::vec2 corners[4] = {{r.x, r.y}, {r.x, r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.y}};
+    glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+    for (const glm::vec2& c : corners) {
+        glm::vec2 s(m * glm::vec4(c, 0.0f, 1.0f));
+        lo = glm::min(lo, s);
+        hi = glm::max(hi, s);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+} // namespace
+
+struct Canvas::Walk {
+    UIMeshSink* sink = nullptr;
+    std::vector<RaycastTarget>* targets = nullptr;
+    const ObjectWatch* watch = nullptr;
+    int depth = 0;
+};
+
+float Canvas::ScaleFactor() const {
+    if (_scaleOverride > 0.0f) return _scaleOverride;
+    return static_cast<float>(Screen::Width()) / ReferenceWidth;
+}
+
+glm::vec2 Canvas::CanvasSize() const {
+    float s = ScaleFactor();
+    return {static_cast<float>(Screen::Width()) / s, static_cast<float>(Screen::Height()) / s};
+}
+
+bool Canvas::IsRoot() const {
+    for (GameObject* p = GetGameObject().Parent(); p; p = p->Parent()) {
+        if (p->GetComponent<Canvas>()) return false;
+    }
+    return true;
+}
+
+void Canvas::Awake() {
+    if (!GetGameObject().GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
+    GetGameObject().SetLayer(Layers::UI);
+}
+
+void Canvas::OnEnable() {
+    auto& all = Registered();
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& all = Registered();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Canvas::OnDestroy() { OnDisable(); }
+
+const std::vector<Canvas*>& Canvas::ActiveCanvases() {
+    static std::vector<Canvas*> sorted = [] {
+        std::vector<Canvas*> v;
+        v.reserve(32);
+        return v;
+    }();
+    sorted.clear();
+    for (Canvas* c : Registered()) {
+        if (c->IsActiveAndEnabled() && c->IsRoot()) sorted.push_back(c);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    return sorted;
+}
+
+void Canvas::Prepare() {
+    if (!IsRoot()) return;
+    // Like a screen-space canvas: the root's scale turns canvas units into screen pixels, so the
+    // world positions of interface objects are screen points.
+    Transform& t = GetTransform();
+    float s = ScaleFactor();
+    t.SetLocalScale({s, s, 1.0f});
+    glm::vec3 p = t.LocalPosition();
+    t.SetLocalPosition({0.0f, 0.0f, p.z});
+}
+
+void Canvas::Visit(GameObject& object, const glm::mat4& parentToScreen, Walk& walk, float alpha, bool blocks,
+                   const Rect* clip) const {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    if (walk.watch) {
+        for (size_t i = 0; i < walk.watch->count; ++i) {
+            if (walk.watch->objects[i] == &object) walk.watch->seen[i] = 1;
+        }
+    }
+    RectTransform* rt = object.GetComponent<RectTransform>();
+    if (rt) rt->Apply();
+    const glm::mat4 m = parentToScreen * object.GetTransform().LocalMatrix();
+    if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->IsEnabled()) {
+        alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
+        blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
+    }
+    const Rect rect = rt ? rt->GetRect() : Rect{};
+    Graphic* graphic = object.GetComponent<Graphic>();
+    if (graphic && graphic->IsEnabled()) {
+        ++walk.depth;
+        if (walk.sink && alpha > 0.0f && graphic->RendererColor().a > 0.0f) {
+            walk.sink->Begin(m, alpha, graphic->RendererColor(), clip);
+            graphic->Populate(*walk.sink, rect);
+        }
+        if (walk.targets && blocks && graphic->RaycastTarget()) {
+            RaycastTarget t;
+            t.graphic = graphic;
+            t.toScreen = m;
+            t.clipped = clip != nullptr;
+            if (clip) t.clip = *clip;
+            t.sortingOrder = _sortingOrder;
+            t.depth = walk.depth;
+            walk.targets->push_back(t);
+        }
+    }
+    Rect masked;
+    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->IsEnabled() && rt) {
+        masked = ScreenBounds(m, rect);
+        if (clip) masked = Intersect(masked, *clip);
+        clip = &masked;
+    }
+    for (GameObject* child : object.Children()) Visit(*child, m, walk, alpha, blocks, clip);
+}
+
+void Canvas::UpdateLayout() {
+    Prepare();
+    Walk walk;
+    GameObject& root = GetGameObject();
+    glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
+    Visit(root, parent, walk, 1.0f, true, nullptr);
+}
+
+void Canvas::Build(UIDrawList& list) {
+    list.Clear();
+    Prepare();
+    UIMeshSink sink(list);
+    Walk walk;
+    walk.sink = &sink;
+    GameObject& root = GetGameObject();
+    glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
+    Visit(root, parent, walk, 1.0f, true, nullptr);
+}
+
+void Canvas::CollectRaycastTargets(std::vector<RaycastTarget>& targets, const ObjectWatch* watch) {
+    Prepare();
+    Walk walk;
+    walk.targets = &targets;
+    walk.watch = watch;
+    GameObject& root = GetGameObject();
+    glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
+    Visit(root, parent, walk, 1.0f, true, nullptr);
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->IsEnabled()) {
+            if (!g->Interactable()) return false;
+            if (g->IgnoreParentGroups()) break;
+        }
+    }
+    return true;
+}
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->IsEnabled()) {
+            alpha *= g->Alpha();
+            if (g->IgnoreParentGroups()) break;
+        }
+    }
+    return alpha;
+}
+
+} // namespace Engine::UI
