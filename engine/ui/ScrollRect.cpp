@@ -101,7 +101,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!Content()) return;
     _velocity = {0.0f, 0.0f};
     _dragging = true;
-    _pointerStart = PointerInViewport(e.position);
+    // From where the finger went down, so the content stays under it after the drag threshold.
+    _pointerStart = PointerInViewport(e.pressPosition);
     _contentStart = Content()->AnchoredPosition();
 }
 
