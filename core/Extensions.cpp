@@ -1,5 +1,6 @@
 #include "core/Extensions.h"
 
+#include "core/BinaryWriter.h"
 #include "core/IntegerToString.h"
 #include "core/Utf8.h"
 #include "engine/Mathf.h"
@@ -206,6 +207,41 @@ glm::quat Extensions::SmoothDamp(const glm::quat& rotation, const glm::quat& tar
         return glm::quat(0.0f, 0.0f, 0.0f, 0.0f);
     }
     return glm::quat(r.w / length, r.x / length, r.y / length, r.z / length);
+}
+
+int32_t Extensions::WriteString(BinaryWriter& writer, std::string_view value) { return Keldrin::WriteString(writer, value); }
+
+int32_t Extensions::Write7BitEncodedInt(BinaryWriter& writer, int32_t value) {
+    return Keldrin::Write7BitEncodedInt(writer, value);
+}
+
+void Extensions::WriteString(Engine::Json& writer, std::string_view name, const std::optional<std::string>& value) {
+    if (value) {
+        writer[std::string(name)] = *value;
+    }
+}
+
+void Extensions::Stop(Engine::Tween& tween) {
+    if (tween && tween.IsActive()) {
+        tween.Kill(false);
+    }
+}
+
+Engine::Tween Extensions::Appear(Engine::Transform& transform, bool show) {
+    if (show) {
+        transform.GetGameObject().SetActive(true);
+    }
+    transform.SetLocalScale(glm::vec3(0.0f));
+    return Engine::TweenScale(transform, 1.0f, 0.3f).SetEase(Engine::Ease::OutBack);
+}
+
+Engine::Tween Extensions::Disappear(Engine::Transform& transform, bool hide) {
+    Engine::Tween tween = Engine::TweenScale(transform, 0.0f, 0.3f).SetEase(Engine::Ease::InBack);
+    if (hide) {
+        Engine::GameObject* object = &transform.GetGameObject();
+        tween.OnComplete([object] { object->SetActive(false); });
+    }
+    return tween;
 }
 
 void Extensions::SetY(Engine::Transform& transform, float y) {

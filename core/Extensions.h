@@ -4,7 +4,9 @@
 #include "core/TextBuilder.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <queue>
 #include <span>
 #include <stdexcept>
@@ -24,6 +27,8 @@
 #include <vector>
 
 namespace Keldrin {
+
+class BinaryWriter;
 
 class Extensions {
 public:
@@ -115,6 +120,19 @@ public:
     // Each component smooth-damped toward the target on the shorter arc over this frame's delta time,
     // then normalised; the all-zero quaternion when the result has length 0.00001 or less.
     static glm::quat SmoothDamp(const glm::quat& rotation, const glm::quat& target, glm::vec4& velocity, float smoothTime);
+
+    // The save file's string form: a 7-bit-encoded byte length, then the UTF-8 bytes; EncodingError
+    // for text that is not valid UTF-8. Both return the bytes written.
+    static int32_t WriteString(BinaryWriter& writer, std::string_view value);
+    static int32_t Write7BitEncodedInt(BinaryWriter& writer, int32_t value); // 7 bits a byte, low group first (1 to 5 bytes)
+    // Writes the property only when there is a value.
+    static void WriteString(Engine::Json& writer, std::string_view name, const std::optional<std::string>& value);
+
+    static void Stop(Engine::Tween& tween);                         // Kills an active tween without completing it
+    // Activates the object first when show, then pops its scale from 0 to 1 in 0.3 s (out-back).
+    static Engine::Tween Appear(Engine::Transform& transform, bool show = true);
+    // Shrinks the scale to 0 in 0.3 s (in-back); with hide, deactivates the object at the end.
+    static Engine::Tween Disappear(Engine::Transform& transform, bool hide = true);
 
     static void SetY(Engine::Transform& transform, float y);        // Sets the world position's y, keeping x and z
 

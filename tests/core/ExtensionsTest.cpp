@@ -386,3 +386,86 @@ TEST_F(ExtensionsRoutineTest, SetYKeepsXAndZ) {
 }
 
 } // namespace
+
+#include "core/BinaryWriter.h"
+#include "core/MemoryStream.h"
+
+namespace {
+
+TEST(ExtensionsWriterTest, SevenBitIntegersAndStringsGoThroughTheSaveWriter) {
+    struct Case {
+        int32_t value;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {{0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}}};
+    for (const Case& c : cases) {
+        Keldrin::MemoryStream stream;
+        Keldrin::BinaryWriter writer(stream);
+        EXPECT_EQ(Extensions::Write7BitEncodedInt(writer, c.value), static_cast<int32_t>(c.bytes.size()));
+        EXPECT_EQ(stream.Bytes(), c.bytes) << c.value;
+    }
+    Keldrin::MemoryStream stream;
+    Keldrin::BinaryWriter writer(stream);
+    EXPECT_EQ(Extensions::WriteString(writer, ""), 1);
+    EXPECT_EQ(Extensions::WriteString(writer, "\xC3\xA9"), 3);
+    EXPECT_EQ(stream.Bytes(), (std::vector<uint8_t>{0x00, 0x02, 0xC3, 0xA9}));
+}
+
+TEST(ExtensionsWriterTest, JsonPropertyOnlyWithAValue) {
+    Engine::Json json = Engine::Json::object();
+    Extensions::WriteString(json, "name", std::optional<std::string>("Keldrin"));
+    Extensions::WriteString(json, "none", std::nullopt);
+    EXPECT_EQ(json.dump(), R"({"name":"Keldrin"})");
+}
+
+class ExtensionsTweenTest : public TestSupport::EngineFixture {
+protected:
+    void TearDown() override {
+        Engine::Tweens::Reset();
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(ExtensionsTweenTest, AppearActivatesAndPopsTheScaleToOne) {
+    Engine::GameObject& popup = Engine::GameObject::Create("popup");
+    popup.SetActive(false);
+    Engine::Tween tween = Extensions::Appear(popup.GetTransform(), true);
+    EXPECT_TRUE(popup.ActiveSelf());
+    EXPECT_EQ(popup.GetTransform().LocalScale(), glm::vec3(0.0f));
+    EXPECT_EQ(tween.Target(), &popup.GetTransform());
+    Frames(2, 0.1);
+    EXPECT_GT(popup.GetTransform().LocalScale().x, 0.5f);
+    Frames(3, 0.1);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_NEAR(popup.GetTransform().LocalScale().x, 1.0f, 1e-6f);
+}
+
+TEST_F(ExtensionsTweenTest, DisappearShrinksAndHidesAtTheEnd) {
+    Engine::GameObject& popup = Engine::GameObject::Create("popup");
+    Engine::Tween tween = Extensions::Disappear(popup.GetTransform(), true);
+    Frames(2, 0.1);
+    EXPECT_TRUE(popup.ActiveSelf());
+    Frames(3, 0.1);
+    EXPECT_FALSE(popup.ActiveSelf());
+    EXPECT_NEAR(popup.GetTransform().LocalScale().x, 0.0f, 1e-6f);
+
+    Engine::GameObject& kept = Engine::GameObject::Create("kept");
+    Extensions::Disappear(kept.GetTransform(), false);
+    Frames(5, 0.1);
+    EXPECT_TRUE(kept.ActiveSelf());
+}
+
+TEST_F(ExtensionsTweenTest, StopKillsWithoutCompleting) {
+    Engine::GameObject& popup = Engine::GameObject::Create("popup");
+    Engine::Tween tween = Extensions::Disappear(popup.GetTransform(), true);
+    Frames(1, 0.1);
+    Extensions::Stop(tween);
+    EXPECT_FALSE(tween.IsActive());
+    Frames(5, 0.1);
+    EXPECT_TRUE(popup.ActiveSelf());
+    Engine::Tween none;
+    Extensions::Stop(none);
+    Extensions::Stop(tween);
+}
+
+} // namespace
