@@ -1,0 +1,106 @@
+#pragma once
+// GLSL ES 3.00 sources of the built-in shaders, so the same programs run on a phone.
+
+namespace Engine::GlShaderSources {
+
+inline constexpr const char* MeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform mat3 u_normalMatrix;
+out vec3 v_worldPos;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_worldPos = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_viewProjection * world;
+}
+)";
+
+// Shared by the mesh fragment shaders: light and fog. MODE selects the program.
+inline constexpr const char* MeshFragment = R"(
+precision highp float;
+in vec3 v_worldPos;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_mainTex;
+uniform vec4 u_color;
+uniform vec4 u_glowColor;
+uniform vec3 u_ambient;
+uniform vec3 u_lightColor;
+uniform vec3 u_lightDirection;
+uniform vec3 u_cameraPosition;
+uniform vec4 u_fog;        // start, end, enabled, unused
+uniform vec3 u_fogColor;
+out vec4 o_color;
+
+vec3 Light(vec3 albedo) {
+    vec3 n = normalize(v_normal);
+    float diffuse = max(dot(n, -u_lightDirection), 0.0);
+    return albedo * (u_ambient + u_lightColor * diffuse);
+}
+
+vec3 Fog(vec3 color) {
+    if (u_fog.z < 0.5) {
+        return color;
+    }
+    float d = length(v_worldPos - u_cameraPosition);
+    float range = max(u_fog.y - u_fog.x, 1e-5);
+    float f = clamp((u_fog.y - d) / range, 0.0, 1.0);
+    return mix(u_fogColor, color, f);
+}
+
+void main() {
+    vec4 tex = texture(u_mainTex, v_uv);
+#if MODE == 0
+    // Block: atlas times colour, darkened by the red channel (ambient occlusion) of the vertex colour.
+    vec4 albedo = tex * u_color;
+    o_color = vec4(Fog(Light(albedo.rgb * v_color.r)), 1.0);
+#elif MODE == 1
+    vec4 albedo = tex * u_color;
+    o_color = vec4(Fog(Light(albedo.rgb * v_color.r)), albedo.a * v_color.a);
+#elif MODE == 2
+    vec4 albedo = tex * u_color * v_color;
+    o_color = vec4(Fog(Light(albedo.rgb)), albedo.a);
+#elif MODE == 3
+    o_color = tex * u_color * v_color;
+#else
+    vec4 glow = tex * u_glowColor * v_color;
+    o_color = vec4(glow.rgb * glow.a, 0.0);
+#endif
+}
+)";
+
+inline constexpr const char* BlitVertex = R"(#version 300 es
+layout(location = 0) in vec2 a_position;
+out vec2 v_uv;
+void main() {
+    v_uv = a_position * 0.5 + 0.5;
+    gl_Position = vec4(a_position, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* BlitFragment = R"(#version 300 es
+precision highp float;
+in vec2 v_uv;
+uniform sampler2D u_mainTex;
+uniform vec4 u_color;
+uniform float u_intensity;
+out vec4 o_color;
+void main() {
+    vec4 c = texture(u_mainTex, v_uv);
+    // A colour-correction tint blended in by "_Intensity" (1 when unset).
+    o_color = vec4(mix(c.rgb, c.rgb * u_color.rgb, u_intensity), 1.0);
+}
+)";
+
+} // namespace Engine::GlShaderSources
