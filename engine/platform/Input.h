@@ -1,0 +1,24 @@
+#pragma once
+// The game's input for this frame: touches (the mouse is finger 0) and the back key.
+
+#include "engine/platform/Touch.h"
+#include "engine/platform/TouchInput.h"
+
+namespace Engine {
+
+enum class KeyCode { Escape };
+
+class Input {
+public:
+    static int TouchCount();                                // Touches this frame
+    static const Touch& GetTouch(int index);                 // One of this frame's touches
+    static bool AnyTouchBegan();                             // A touch began anywhere this frame
+    static bool GetKeyDown(KeyCode key);                     // The key went down this frame (Escape is the back key)
+
+    static TouchInput& Touches();                            // The touch state: backends and tests inject events here
+    static void PressKey(KeyCode key);                       // Queues a key press for the next frame
+    static void BeginFrame();                                // Settles queued touches and keys (the frame loop's input phase)
+    static void Reset();                                     // No touches, no keys (tests)
+};
+
+} // namespace Engine
