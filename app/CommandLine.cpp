@@ -15,6 +15,22 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "WxH" with both sides from 1 to 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) || w < 1 || h < 1 || w > 16384 ||
+        h > 16384) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
 } // namespace
 
 std::string CommandLine::Usage() {
@@ -25,6 +41,10 @@ std::string CommandLine::Usage() {
            "  --seed N            seed of the engine random generator\n"
            "  --data-dir DIR      persistent data folder (default: " + DefaultDataDir() + ")\n"
            "  --resources DIR     resources folder (default: the built Resources/)\n"
+           "  --window WxH        window size in pixels (default 540x1170)\n"
+           "  --screenshot FILE   write the last frame as PNG (with --frames N: frame N)\n"
+           "  --demo NAME         run an engine test scene: render\n"
+           "  --script FILE       replay timed touches from FILE\n"
            "  --help              print this text\n";
 }
 
@@ -47,6 +67,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--seed", [&](const std::string& v) { unsigned n = 0; bool ok = ParseNumber(v, n); cl.seed = n; return ok; }},
         {"--data-dir", [&](const std::string& v) { cl.dataDir = v; return !v.empty(); }},
         {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
+        {"--window", [&](const std::string& v) { return ParseSize(v, cl.windowWidth, cl.windowHeight); }},
+        {"--screenshot", [&](const std::string& v) { cl.screenshot = v; return !v.empty(); }},
+        {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render"; }},
+        {"--script", [&](const std::string& v) { cl.script = v; return !v.empty(); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

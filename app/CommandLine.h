@@ -15,6 +15,11 @@ struct CommandLine {
     std::string dataDir;              // --data-dir DIR: the persistent data folder
     std::string resourcesDir;         // --resources DIR: the resources folder
     bool help = false;                // --help
+    int windowWidth = 540;            // --window WxH: window size in pixels (portrait 9:19.5 by default)
+    int windowHeight = 1170;
+    std::string screenshot;           // --screenshot FILE.png: write the last frame as PNG
+    std::string demo;                 // --demo NAME: run an engine test scene ("render")
+    std::string script;               // --script FILE: replay timed touches
 
     // Parses argv; on a bad option returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/platform/GameHost.h"
+#include "engine/render/DemoScene.h"
 
 #include <cstdio>
 #include <string>
@@ -28,13 +30,31 @@ int main(int argc, char** argv) {
 
     Engine::FrameLoop loop;
     loop.SetFixedDeltaTime(cl->fixedDt);
-    Engine::SceneManager::RegisterScene(0, "Startup", [](Engine::Scene&) {});
-    Engine::SceneManager::LoadScene(0);
-    if (cl->frames) {
-        loop.RunFrames(*cl->frames);
-    } else if (cl->headless) {
-        loop.Run();
+    Engine::GameHost host(loop);
+    Engine::HostOptions hostOptions;
+    hostOptions.headless = cl->headless;
+    hostOptions.width = cl->windowWidth;
+    hostOptions.height = cl->windowHeight;
+    hostOptions.frames = cl->frames;
+    hostOptions.screenshot = cl->screenshot;
+    hostOptions.script = cl->script;
+    if (!host.Start(hostOptions, error)) {
+        std::fprintf(stderr, "keldrin: %s\n", error.c_str());
+        return 1;
     }
+    if (cl->demo == "render") {
+        Engine::SceneManager::RegisterScene(0, "Render demo", Engine::DemoScene::Build);
+    } else {
+        Engine::SceneManager::RegisterScene(0, "Startup", [](Engine::Scene&) {});
+    }
+    Engine::SceneManager::LoadScene(0);
+    bool ran = host.Run(error);
+    Engine::FrameLoop::SendApplicationQuit();
     Engine::SceneManager::Reset();
+    host.Stop();
+    if (!ran) {
+        std::fprintf(stderr, "keldrin: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -1,0 +1,2 @@
+// The one translation unit that compiles the stb Ogg Vorbis decoder (Debian ships its source as a header).
+#include <stb_vorbis.h>
