@@ -45,13 +45,14 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Play() {
+    _playPending = false;
     _playing = true;
     _cycleTime = 0.0f;
     _emitDebt = 0.0f;
     Emit(_settings.burstCount);
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() { _playing = _playPending = false; }
 
 void ParticleSystem::Clear() { _particles.clear(); }
 
@@ -71,6 +72,9 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+    if (_playPending) {
+        Play();
+    }
     if (seconds <= 0.0f) {
         return;
     }
@@ -139,14 +143,13 @@ void ParticleSystem::OnEnable() {
         Registry().push_back(this);
         _registered = true;
     }
-    if (_settings.playOnEnable) {
-        Play();
-    }
+    // Deferred to the first update, so settings given right after AddComponent are the ones played.
+    _playPending = _settings.playOnEnable;
 }
 
 void ParticleSystem::OnDisable() {
     Unregister();
-    _playing = false;
+    _playing = _playPending = false;
     _particles.clear();
 }
 

@@ -16,7 +16,7 @@ namespace Engine {
 struct ParticleSettings {
     float duration = 1.0f;                                  // Seconds of one emission cycle
     bool looping = false;                                   // Starts the cycle again when it ends
-    bool playOnEnable = true;
+    bool playOnEnable = true;                               // Plays at the first update after each enable
     int burstCount = 30;                                    // Emitted at once when a cycle starts
     float rateOverTime = 0.0f;                              // Further particles per second during the cycle
     float startLifetime = 1.0f;                             // Seconds a particle lives
@@ -81,6 +81,7 @@ private:
     float _emitDebt = 0.0f;
     uint32_t _random;
     bool _playing = false;
+    bool _playPending = false;
     bool _registered = false;
 };
 

@@ -39,6 +39,7 @@ struct RenderStats {
     int drawCalls = 0;
     int64_t triangles = 0;
     int meshUploads = 0;
+    int postEffects = 0;                                     // Cameras drawn through a post effect
 };
 
 class Renderer {

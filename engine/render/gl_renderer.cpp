@@ -163,6 +163,7 @@ public:
 
     void DrawCamera(const CameraDraw& camera, const std::vector<RenderItem>& items, const RenderSettings& settings) override {
         ++_stats.cameras;
+        _stats.postEffects += camera.postEffect != nullptr ? 1 : 0;
         int width = _screenWidth, height = _screenHeight;
         GLuint targetFbo = 0;
         if (camera.target != nullptr) {

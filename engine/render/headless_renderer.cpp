@@ -18,6 +18,7 @@ public:
 
     void DrawCamera(const CameraDraw& camera, const std::vector<RenderItem>& items, const RenderSettings&) override {
         ++_stats.cameras;
+        _stats.postEffects += camera.postEffect != nullptr ? 1 : 0;
         SortDrawOrder(items, camera.view.position, _order, _distances);
         std::erase_if(_order, [&](uint32_t i) { return (items[i].layerMask & camera.cullingMask) == 0; });
         for (uint32_t i : _order) {
