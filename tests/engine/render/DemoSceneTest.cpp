@@ -9,10 +9,20 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <dlfcn.h>
+#include <initializer_list>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
+
+// Mesa's GL driver keeps allocations in its statics; unloading it when the context goes makes them look
+// leaked to LeakSanitizer. Pinning the driver libraries keeps them reachable. Missing ones are ignored.
+void PinGlDriver() {
+    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+}
 
 struct Png {
     int width = 0, height = 0;
@@ -49,6 +59,7 @@ protected:
 };
 
 TEST_F(DemoSceneTest, ScreenshotShowsLitCubesInFog) {
+    PinGlDriver();
     Engine::HostOptions options;
     options.width = 270;
     options.height = 585;
