@@ -50,6 +50,11 @@ public:
 
     Engine::Event<const SaveData&> CloudSaveLoaded;          // A cloud copy that arrived after Load
 
+    // The file step of every save: temporary file, flush, read-back check, backup, atomic replace
+    // (or a plain copy when the replace fails). Call under _fileLock; the bench calls it directly.
+    void WriteAtomically(const std::vector<uint8_t>& data, const std::string& tempPath, const std::string& path,
+        const std::string* backupPath);
+
     // Tests: runs on the writing thread with the write's generation just before it takes _fileLock.
     void SetBeforeFileLockHook(std::function<void(int64_t generation)> hook) { _beforeFileLock = std::move(hook); }
 
@@ -60,8 +65,6 @@ private:
     void OnCloudSaveDownloaded();
     std::optional<SaveSnapshot> CreateSnapshot(const SaveData& settings);
     std::exception_ptr WriteSaving(const SaveSnapshot& snapshot, bool& written);
-    void WriteAtomically(const std::vector<uint8_t>& data, const std::string& tempPath, const std::string& path,
-        const std::string* backupPath);
     void OnSavingWritten(const SaveSnapshot& snapshot, std::exception_ptr error, bool written);
     void SendToCloud(const SaveSnapshot& snapshot);
     void HandleWriteError(std::exception_ptr e, const char* point);

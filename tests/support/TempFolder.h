@@ -10,9 +10,10 @@ namespace TestSupport {
 
 class TempFolder {
 public:
-    TempFolder() {
+    // In `base`, the system's temp folder unless told otherwise.
+    explicit TempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
         static std::atomic<int> counter{0};
-        _path = std::filesystem::temp_directory_path() /
+        _path = base /
             ("keldrin-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
