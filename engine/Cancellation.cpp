@@ -155,6 +155,11 @@ void CancellationTokenSource::CancelAfter(double seconds) {
     }
     if (_timer != 0) {
         Tasks::RemoveTimer(_timer);
+        _timer = 0;
+    }
+    if (!(seconds > 0.0)) {
+        _state->Cancel(CancelReason::TimedOut);
+        return;
     }
     std::weak_ptr<Detail::CancelState> weak = _state;
     _timer = Tasks::AddTimer(Tasks::TimeKind::Realtime, seconds, [weak] {

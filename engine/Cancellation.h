@@ -102,8 +102,8 @@ public:
     bool IsCancellationRequested() const { return _state->IsCanceled(); }
     CancelReason Reason() const { return _state->Reason(); }
     void Cancel();                                         // Cancels with reason Canceled; a second call does nothing
-    // Cancels with reason TimedOut after the given real seconds (fired by Tasks::Tick); a later call
-    // replaces the earlier time-out.
+    // Cancels with reason TimedOut after the given real seconds (fired by Tasks::Tick; zero or less
+    // at once); a later call replaces the earlier time-out.
     void CancelAfter(double seconds);
     void Dispose();                                        // Drops the links and the pending time-out; tokens stay as they are
 

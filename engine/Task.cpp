@@ -194,14 +194,14 @@ Task<void> CompletedTask() {
 }
 
 Task<void> Delay(double seconds, CancellationToken token) {
-    if (seconds <= 0.0 && !token.IsCancellationRequested()) {
+    if (!(seconds > 0.0) && !token.IsCancellationRequested()) {
         return CompletedTask();
     }
     return DelayOn(TimeKind::Scaled, seconds, token);
 }
 
 Task<void> DelayRealtime(double seconds, CancellationToken token) {
-    if (seconds <= 0.0 && !token.IsCancellationRequested()) {
+    if (!(seconds > 0.0) && !token.IsCancellationRequested()) {
         return CompletedTask();
     }
     return DelayOn(TimeKind::Realtime, seconds, token);

@@ -9,9 +9,10 @@
 //       co_return n;
 //   }
 //
-// A coroutine returning Task<T> starts at once and runs up to its first wait. After any co_await it
-// continues on the main thread (SwitchToThreadPool excepted): a task completed on the main thread
-// resumes its awaiters there and then, one completed elsewhere posts them to the Dispatcher.
+// A coroutine returning Task<T> starts at once and runs up to its first wait. A coroutine that had to
+// wait always resumes on the main thread (SwitchToThreadPool excepted): a task completed on the main
+// thread resumes its awaiters there and then, one completed elsewhere posts them to the Dispatcher.
+// Awaiting a task that has already completed does not suspend, so the coroutine stays where it is.
 // The frame loop calls Dispatcher::Drain and Tasks::Tick once per frame; without them nothing resumes.
 // A failure escaping the coroutine fails its task; OperationCanceled cancels it instead. A failure
 // nobody looked at (co_await, Result, Exception, Forget) is logged when the last handle goes away.
@@ -304,7 +305,7 @@ Task<T> FromCanceled(CancelReason reason = CancelReason::Canceled) { // A task t
 }
 
 // Completes after `seconds` of scaled time (standing still at time scale 0), counted by Tick in
-// later frames; cancelled with the token's reason. Zero or less completes at once.
+// later frames; cancelled with the token's reason. Zero, less or NaN completes at once.
 Task<void> Delay(double seconds, CancellationToken token = {});
 // The same in real time, which runs on at time scale 0.
 Task<void> DelayRealtime(double seconds, CancellationToken token = {});

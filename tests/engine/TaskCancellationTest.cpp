@@ -146,6 +146,14 @@ TEST_F(TaskCancellationTest, LaterCancelAfterReplacesTheEarlier) {
     EXPECT_EQ(source.Reason(), CancelReason::TimedOut);
 }
 
+TEST_F(TaskCancellationTest, CancelAfterZeroTimesOutAtOnce) {
+    CancellationTokenSource source;
+    source.CancelAfter(10.0);
+    source.CancelAfter(0.0);
+    EXPECT_EQ(source.Reason(), CancelReason::TimedOut);
+    EXPECT_EQ(Tasks::PendingTimers(), 0u);
+}
+
 TEST_F(TaskCancellationTest, LinkedSourceTakesOverTheParentsReason) {
     CancellationTokenSource outer;
     outer.CancelAfter(0.25);

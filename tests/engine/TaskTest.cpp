@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -140,6 +141,7 @@ TEST_F(TaskTest, ScaledDelayFollowsTheTimeScale) {
 TEST_F(TaskTest, ZeroDelayIsDoneAtOnceAndNextFrameWaitsAFrame) {
     EXPECT_TRUE(Tasks::Delay(0.0).IsCompleted());
     EXPECT_TRUE(Tasks::DelayRealtime(-1.0).IsCompleted());
+    EXPECT_TRUE(Tasks::Delay(std::nan("")).IsCompleted());
     Task<> next = Tasks::NextFrame();
     Tasks::Tick();
     EXPECT_FALSE(next.IsCompleted());
