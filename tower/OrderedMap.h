@@ -36,6 +36,13 @@ public:
         auto it = _index.find(std::string(key));
         return it == _index.end() ? nullptr : &_entries[it->second].second;
     }
+    // The value of a key; a key without an entry throws std::out_of_range naming it.
+    const T& At(std::string_view key) const {
+        if (const T* v = Find(key)) {
+            return *v;
+        }
+        throw std::out_of_range("No entry \"" + std::string(key) + "\"");
+    }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     // Position of a key in file order, or -1.
     int IndexOf(std::string_view key) const {

@@ -1,0 +1,141 @@
+#pragma once
+// Owns the game's data: reads every table, palette, floor layout and block model once when the
+// scene is created, builds the block catalogue, and afterwards only answers lookups. Lookups hand
+// out references to the shared records; nothing is copied.
+
+#include "features/BonusFloorCharacter.h"
+#include "features/BonusLayout.h"
+#include "features/NextFloorType.h"
+#include "features/OddFloor.h"
+#include "tower/BlockCatalogue.h"
+#include "tower/CharacterInfo.h"
+#include "tower/CostAndProfit.h"
+#include "tower/DataTables.h"
+#include "tower/Floor.h"
+#include "tower/MaterialInfo.h"
+#include "tower/OrderedMap.h"
+#include "tower/SceneAssets.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Keldrin {
+
+class ResourcesController {
+public:
+    static constexpr const char* Viewpoint = "viewpoint";
+    static constexpr const char* BonusChest = "bonus_chest";
+    static constexpr const char* ShadowsKeyword = "HAS_SHADOWS";
+
+    // What the component calls out to; each may be left empty.
+    struct Links {
+        std::function<void(const ShaderVariant&)> SetQualityShaders;         // The mesh controller's
+        std::function<void()> InitLocalization;                               // Once before the characters
+        std::function<std::string(const std::string&)> CharacterDisplayedName; // By character name
+        std::function<std::string(const std::string&)> CharacterDescription;
+        std::function<int(int, int)> RandomRange;                             // Uniform in [a, b); a when empty
+    };
+
+    ResourcesController();
+    void Construct(Links links);
+    // Reads the scene assets, then palettes, layouts, block types, tier previews, characters and
+    // the cost table, in this order. A fatal data error throws; what comes after it stays unread.
+    void Create();
+    void SetShadersForQuality(int quality);
+
+    const std::vector<std::string>& GetAllTiers() const { return _allPalettes.Order; }
+    const std::string& GetNameOfTier(int index) const;
+    const std::string& GetRandomPaletteForTier(int index);
+    int GetRandomForPalette(const std::vector<std::string>& list, int tier);
+    const Palette& GetPalette(const std::string& paletteName) const;
+    const std::string& GetRandomLayoutForType(int index) const;
+    int GetIndexByLayoutName(const std::string& layout) const;
+    const std::string& GetLayoutName(NextFloorType type) const;
+    const BonusLayout& GetRandomBonusLevel(NextFloorType type) const;
+    const Floor& LoadFloor(const std::string& name) const;
+    static Skins LoadSkins();  // Reads the "skins" table anew
+    const MaterialInfo& GetChestMaterial(const std::string& name);
+    const MaterialInfo& GetUnlitChestMaterial(const std::string& name);
+    const std::vector<std::string>& GetTierPreview(int tier) const;
+    const std::vector<std::string>& GetLoadingBlocks() const { return _tiersPreview.Loading; }
+    const std::vector<CharacterInfo>& GetAllCharacters() const { return _characters; }
+    const std::vector<BonusFloorCharacter>& BonusFloorCharacters() const { return _bonusFloorCharacters; }
+    const std::vector<const CharacterInfo*>& TapCharacters() const { return _tapCharacters; }
+    const CostAndProfit::Grid& GetCostAndProfit() const { return _costAndProfit; }
+
+    BlockCatalogue& Blocks() { return _blocks; }
+    const BlockCatalogue& Blocks() const { return _blocks; }
+
+    // The tables as read, for tools that check them.
+    const Palettes& AllPalettes() const { return _allPalettes; }
+    const Layouts& AllLayouts() const { return _allLayouts; }
+    const std::vector<BonusLayout>& AllBonusLayouts() const { return _bonusLayouts; }
+    const Keldrin::Blocks& BlocksTable() const { return _blocksContainer; }
+    const TiersPreview& AllTiersPreview() const { return _tiersPreview; }
+    const OrderedMap<Floor>& AllFloors() const { return _floors; }
+    const OrderedMap<Palette>& AllPalettesLoaded() const { return _palettes; }
+
+    // Scene assets.
+    const std::vector<std::string>& MilestonesIcons() const { return _assets.MilestonesIcons; }
+    const std::vector<std::string>& LandmarksIcons() const { return _assets.LandmarksIcons; }
+    const std::vector<std::string>& Icons() const { return _assets.Icons; }
+    const std::vector<FloorIcon>& FloorsIcons() const { return _assets.FloorsIcons; }
+    const std::vector<LocationMaterials>& LocationMaterialsList() const { return _assets.Locations; }
+    const MaterialInfo& BwIconsMaterial() const { return _assets.BwIconsMaterial; }
+    const MaterialInfo& MoonPlanetMaterial() const { return _assets.MoonPlanetMaterial; }
+    const std::vector<OddFloor>& OddFloors() const { return _assets.OddFloors; }
+    const std::vector<std::string>& CharacterRank() const { return _assets.CharacterRank; }
+    const std::vector<ShaderVariant>& ShaderVariants() const { return _assets.ShaderVariants; }
+    const OrderedMap<std::string>& ImposterHats() const { return _imposterHats; }
+    const OrderedMap<std::string>& ImposterSprites() const { return _imposterSprites; }
+    const OrderedMap<ImposterColors>& ImposterColorsByName() const { return _imposterColorsByName; }
+    const MaterialInfo& ImposterMaterial() const { return _assets.ImposterMaterial; }
+    const MaterialInfo& ImposterHatMaterial() const { return _assets.ImposterHatMaterial; }
+    const MaterialInfo& ImposterGlassMaterial() const { return _assets.ImposterGlassMaterial; }
+    const std::string& ImposterHatTexture() const { return _assets.ImposterHatTexture; }
+
+    static BlockGroup GetBlockGroup(const std::optional<std::string>& text);
+    static BlockModelType GetCustomType(const std::string& name, const std::optional<std::string>& group, bool hasMesh);
+
+private:
+    void ReadSceneAssets();
+    void ReadPalette();
+    void ReadLevels();
+    void ReadBlockTypes();
+    void ReadTiersPreview();
+    void ReadCharacters();
+    void ReadCostAndProfit();
+    int Random(int a, int b) const;
+    const MaterialInfo& ChestMaterial(const std::string& name, const MaterialInfo& templ,
+                                      std::unordered_map<std::string, std::unique_ptr<MaterialInfo>>& cache);
+
+    Links _links;
+    int _lastPalette = -1;
+    int _lastPaletteTier = -1;
+    Palettes _allPalettes;
+    Layouts _allLayouts;
+    std::vector<BonusLayout> _bonusLayouts;
+    TiersPreview _tiersPreview;
+    Keldrin::Blocks _blocksContainer;
+    std::unordered_map<std::string, std::unique_ptr<MaterialInfo>> _materials;
+    std::unordered_map<std::string, std::unique_ptr<MaterialInfo>> _unlitMaterials;
+    BlockCatalogue _blocks;
+    OrderedMap<BonusLayout> _bonusFloorsLayouts;
+    std::vector<CharacterInfo> _characters;
+    SceneAssets _assets;
+    OrderedMap<std::string> _imposterHats;
+    OrderedMap<std::string> _imposterSprites;
+    OrderedMap<ImposterColors> _imposterColorsByName;
+    OrderedMap<Floor> _floors;
+    OrderedMap<Palette> _palettes;
+    std::vector<BonusFloorCharacter> _bonusFloorCharacters;
+    std::vector<const CharacterInfo*> _tapCharacters;
+    CostAndProfit::Grid _costAndProfit{};
+    mutable std::mt19937 _random;
+};
+
+} // namespace Keldrin
