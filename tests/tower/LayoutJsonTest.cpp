@@ -1,7 +1,14 @@
 #include "tower/LayoutJson.h"
 
+#include "tower/LayoutWriter.h"
+#include "tower/MapGenerator.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 using Keldrin::Floor;
@@ -44,6 +51,34 @@ TEST(LayoutJson, WrongKindNamesTheField) {
     } catch (const Engine::ResourceError& e) {
         EXPECT_STREQ(e.what(), "Resource \"Floors/Layouts/room\", field \"Layout.Doors[1].X\": must be an integer");
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every shipped layout source survives JSON -> binary -> JSON unchanged, text included.
+TEST(LayoutJson, ShippedSourcesRoundTripThroughTheBinaryForm) {
+    const char* source = std::getenv("KELDRIN_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::filesystem::path dir = std::filesystem::path(source) / "Resources/Floors/Layouts/Json";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        Floor floor = LayoutJson::Read(Engine::Json::parse(text.str()), entry.path().string());
+        auto bytes = Keldrin::LayoutWriter::ToBytes(floor, entry.path().string());
+        Floor back = Keldrin::MapGenerator::ConvertFromBytes(bytes, entry.path().string());
+        EXPECT_EQ(back, floor);
+        EXPECT_EQ(LayoutJson::Format(back), text.str());
+        ++count;
+    }
+    EXPECT_GT(count, 0);
 }
 
 } // namespace
