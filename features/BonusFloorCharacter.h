@@ -4,13 +4,16 @@
 #include "features/BonusLayout.h"
 #include "tower/CharacterInfo.h"
 
+#include <memory>
+
 namespace Keldrin {
 
 struct BonusFloorCharacter {
-    const CharacterInfo* Info = nullptr;  // Owned by the resources component
+    std::shared_ptr<const CharacterInfo> Info;
     BonusLayout Layout;
 
-    BonusFloorCharacter(const CharacterInfo* info, BonusLayout layout) : Info(info), Layout(std::move(layout)) {}
+    BonusFloorCharacter(std::shared_ptr<const CharacterInfo> info, BonusLayout layout)
+        : Info(std::move(info)), Layout(std::move(layout)) {}
 };
 
 } // namespace Keldrin

@@ -255,7 +255,8 @@ private:
     }
 
     void CheckCharacters() {
-        for (const CharacterInfo& c : _r.GetAllCharacters()) {
+        for (const auto& character : _r.GetAllCharacters()) {
+            const CharacterInfo& c = *character;
             if (c.Floor < -1 || c.Floor >= FloorTypesCount) {
                 Problem("Character \"" + c.Name + "\" works on floor type " + std::to_string(c.Floor) + ", outside -1..7");
             }

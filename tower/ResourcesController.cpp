@@ -1,6 +1,7 @@
 #include "tower/ResourcesController.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "tower/MapGenerator.h"
 
@@ -21,7 +22,7 @@ bool ModelExists(const std::string& path) { return Engine::Resources::Exists(pat
 
 } // namespace
 
-ResourcesController::ResourcesController() : _random(std::random_device{}()) {}
+ResourcesController::ResourcesController() = default;
 
 void ResourcesController::Construct(Links links) { _links = std::move(links); }
 
@@ -33,16 +34,6 @@ void ResourcesController::Create() {
     ReadTiersPreview();
     ReadCharacters();
     ReadCostAndProfit();
-}
-
-int ResourcesController::Random(int a, int b) const {
-    if (b <= a) {
-        return a;
-    }
-    if (_links.RandomRange) {
-        return _links.RandomRange(a, b);
-    }
-    return std::uniform_int_distribution<int>(a, b - 1)(_random);
 }
 
 void ResourcesController::ReadSceneAssets() {
@@ -158,22 +149,24 @@ void ResourcesController::ReadCharacters() {
     _characters.clear();
     _bonusFloorCharacters.clear();
     _tapCharacters.clear();
-    // One slot per entry up front: the character lists point into it.
     _characters.reserve(table.Items.Count());
-    if (_links.InitLocalization) {
-        _links.InitLocalization();
+    Localization* texts = _links.Localization;
+    if (texts && !texts->IsInit()) {
+        texts->Init();
     }
     for (const auto& [name, data] : table.Items) {
-        CharacterInfo info;
-        info.Name = name;
-        info.Floor = data.Floor;
-        info.Bonus = data.Bonus;
-        info.Rank = data.Rank;
-        info.DisplayedName = _links.CharacterDisplayedName ? _links.CharacterDisplayedName(name) : std::string();
-        info.Description = _links.CharacterDescription ? _links.CharacterDescription(name) : std::string();
-        info.Mesh = data.Mesh;
-        _characters.push_back(std::move(info));
-        const CharacterInfo* stored = &_characters.back();
+        auto info = std::make_shared<CharacterInfo>();
+        info->Name = name;
+        info->Floor = data.Floor;
+        info->Bonus = data.Bonus;
+        info->Rank = data.Rank;
+        if (texts) {
+            info->DisplayedName = texts->GetCharacterDisplayedName(name);
+            info->Description = texts->GetCharacterDescription(name);
+        }
+        info->Mesh = data.Mesh;
+        std::shared_ptr<const CharacterInfo> stored = std::move(info);
+        _characters.push_back(stored);
         if (data.Layout) {
             _bonusFloorCharacters.emplace_back(stored, *data.Layout);
         }
@@ -233,7 +226,7 @@ const std::string& ResourcesController::GetRandomPaletteForTier(int index) {
 
 int ResourcesController::GetRandomForPalette(const std::vector<std::string>& list, int tier) {
     int count = static_cast<int>(list.size());
-    int r = Random(0, count);
+    int r = Engine::Random::Range(0, count);
     if (tier == _lastPaletteTier && r == _lastPalette) {
         r = r + 1 >= count ? 0 : r + 1;
     }
@@ -262,7 +255,7 @@ const std::string& ResourcesController::GetRandomLayoutForType(int index) const 
     if (list->empty()) {
         throw Engine::ResourceError("Layout group \"" + order[static_cast<size_t>(index)] + "\" has no layouts");
     }
-    int r = Random(0, static_cast<int>(list->size()));
+    int r = Engine::Random::Range(0, static_cast<int>(list->size()));
     return (*list)[static_cast<size_t>(r)];
 }
 

@@ -8,6 +8,7 @@
 #include "features/NextFloorType.h"
 #include "features/OddFloor.h"
 #include "tower/BlockCatalogue.h"
+#include "core/Localization.h"
 #include "tower/CharacterInfo.h"
 #include "tower/CostAndProfit.h"
 #include "tower/DataTables.h"
@@ -18,7 +19,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,11 +33,8 @@ public:
 
     // What the component calls out to; each may be left empty.
     struct Links {
-        std::function<void(const ShaderVariant&)> SetQualityShaders;         // The mesh controller's
-        std::function<void()> InitLocalization;                               // Once before the characters
-        std::function<std::string(const std::string&)> CharacterDisplayedName; // By character name
-        std::function<std::string(const std::string&)> CharacterDescription;
-        std::function<int(int, int)> RandomRange;                             // Uniform in [a, b); a when empty
+        std::function<void(const ShaderVariant&)> SetQualityShaders;  // The mesh controller's
+        Keldrin::Localization* Localization = nullptr;                 // On the same scene object
     };
 
     ResourcesController();
@@ -62,9 +59,9 @@ public:
     const MaterialInfo& GetUnlitChestMaterial(const std::string& name);
     const std::vector<std::string>& GetTierPreview(int tier) const;
     const std::vector<std::string>& GetLoadingBlocks() const { return _tiersPreview.Loading; }
-    const std::vector<CharacterInfo>& GetAllCharacters() const { return _characters; }
+    const std::vector<std::shared_ptr<const CharacterInfo>>& GetAllCharacters() const { return _characters; }
     const std::vector<BonusFloorCharacter>& BonusFloorCharacters() const { return _bonusFloorCharacters; }
-    const std::vector<const CharacterInfo*>& TapCharacters() const { return _tapCharacters; }
+    const std::vector<std::shared_ptr<const CharacterInfo>>& TapCharacters() const { return _tapCharacters; }
     const CostAndProfit::Grid& GetCostAndProfit() const { return _costAndProfit; }
 
     BlockCatalogue& Blocks() { return _blocks; }
@@ -109,7 +106,6 @@ private:
     void ReadTiersPreview();
     void ReadCharacters();
     void ReadCostAndProfit();
-    int Random(int a, int b) const;
     const MaterialInfo& ChestMaterial(const std::string& name, const MaterialInfo& templ,
                                       std::unordered_map<std::string, std::unique_ptr<MaterialInfo>>& cache);
 
@@ -125,7 +121,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<MaterialInfo>> _unlitMaterials;
     BlockCatalogue _blocks;
     OrderedMap<BonusLayout> _bonusFloorsLayouts;
-    std::vector<CharacterInfo> _characters;
+    std::vector<std::shared_ptr<const CharacterInfo>> _characters;
     SceneAssets _assets;
     OrderedMap<std::string> _imposterHats;
     OrderedMap<std::string> _imposterSprites;
@@ -133,9 +129,8 @@ private:
     OrderedMap<Floor> _floors;
     OrderedMap<Palette> _palettes;
     std::vector<BonusFloorCharacter> _bonusFloorCharacters;
-    std::vector<const CharacterInfo*> _tapCharacters;
+    std::vector<std::shared_ptr<const CharacterInfo>> _tapCharacters;
     CostAndProfit::Grid _costAndProfit{};
-    mutable std::mt19937 _random;
 };
 
 } // namespace Keldrin

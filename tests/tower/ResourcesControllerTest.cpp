@@ -1,11 +1,11 @@
 #include "tower/ResourcesController.h"
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "tower/ResourceFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -80,25 +80,23 @@ protected:
         Write("Textures/Chests/golden.png", "png");
     }
 
-    // Draws come from this queue; an empty queue gives the lower end.
+    void TearDown() override {
+        Engine::Random::SetSource(nullptr);
+        ResourceFolder::TearDown();
+    }
+
+    // Draws come from the scripted generator.
     ResourcesController Make() {
+        Engine::Random::SetSource(_random);
         ResourcesController r;
         ResourcesController::Links links;
-        links.RandomRange = [this](int a, int b) {
-            _ranges.push_back({a, b});
-            int v = a;
-            if (!_draws.empty()) {
-                v = _draws.front();
-                _draws.pop_front();
-            }
-            return v;
-        };
         links.SetQualityShaders = [this](const Keldrin::ShaderVariant& v) { _shaders.push_back(v.Earth); };
-        links.InitLocalization = [this] { ++_localizationInits; };
-        links.CharacterDisplayedName = [](const std::string& name) { return "Name of " + name; };
         r.Construct(std::move(links));
         return r;
     }
+
+    void Draws(std::initializer_list<double> values) { _random->Push(values); }
+    std::pair<double, double> LastRange() const { return {_random->Draws().back().min, _random->Draws().back().max}; }
 
     void ExpectCreateFails(const std::string& expected) {
         ResourcesController r = Make();
@@ -110,10 +108,8 @@ protected:
         }
     }
 
-    std::deque<int> _draws;
-    std::vector<std::pair<int, int>> _ranges;
+    std::shared_ptr<Engine::ScriptedRandom> _random = std::make_shared<Engine::ScriptedRandom>();
     std::vector<std::string> _shaders;
-    int _localizationInits = 0;
 };
 
 TEST_F(ResourcesControllerTest, TierNamesAndPreviewsClampToTheLastTier) {
@@ -132,18 +128,19 @@ TEST_F(ResourcesControllerTest, TierNamesAndPreviewsClampToTheLastTier) {
 TEST_F(ResourcesControllerTest, TwoPalettesAlternate) {
     ResourcesController r = Make();
     r.Create();
-    _draws = {0, 0, 0, 1};
+    Draws({0, 0, 0, 1});
     EXPECT_EQ(r.GetRandomPaletteForTier(0), "a");
     EXPECT_EQ(r.GetRandomPaletteForTier(0), "b");  // The repeat moves on
     EXPECT_EQ(r.GetRandomPaletteForTier(0), "a");
     EXPECT_EQ(r.GetRandomPaletteForTier(0), "b");
-    EXPECT_EQ(_ranges[0], std::make_pair(0, 2));
+    EXPECT_EQ(_random->Draws()[0].min, 0);
+    EXPECT_EQ(_random->Draws()[0].max, 2);
 }
 
 TEST_F(ResourcesControllerTest, RepeatAtTheEndWrapsToTheFirst) {
     ResourcesController r = Make();
     r.Create();
-    _draws = {2, 2};
+    Draws({2, 2});
     EXPECT_EQ(r.GetRandomPaletteForTier(1), "e");
     EXPECT_EQ(r.GetRandomPaletteForTier(1), "c");
 }
@@ -159,7 +156,7 @@ TEST_F(ResourcesControllerTest, SinglePaletteAlwaysRepeats) {
 TEST_F(ResourcesControllerTest, DrawForAnotherTierResetsTheMemory) {
     ResourcesController r = Make();
     r.Create();
-    _draws = {0, 0, 0};
+    Draws({0, 0, 0});
     EXPECT_EQ(r.GetRandomPaletteForTier(0), "a");
     EXPECT_EQ(r.GetRandomPaletteForTier(1), "c");
     EXPECT_EQ(r.GetRandomPaletteForTier(0), "a");
@@ -168,7 +165,7 @@ TEST_F(ResourcesControllerTest, DrawForAnotherTierResetsTheMemory) {
 TEST_F(ResourcesControllerTest, MemoryComparesTheIndexAsPassed) {
     ResourcesController r = Make();
     r.Create();
-    _draws = {0, 0};
+    Draws({0, 0});
     // Tiers 5 and 2 both clamp to "single", but count as different tiers.
     EXPECT_EQ(r.GetRandomPaletteForTier(5), "f");
     EXPECT_EQ(r.GetRandomPaletteForTier(2), "f");
@@ -207,9 +204,9 @@ TEST_F(ResourcesControllerTest, LayoutNamesOfFloorKinds) {
 TEST_F(ResourcesControllerTest, RandomLayoutDrawsFromTheGroup) {
     ResourcesController r = Make();
     r.Create();
-    _draws = {1};
+    Draws({1});
     EXPECT_EQ(r.GetRandomLayoutForType(0), "room2");
-    EXPECT_EQ(_ranges.back(), std::make_pair(0, 2));
+    EXPECT_EQ(LastRange(), std::make_pair(0.0, 2.0));
     EXPECT_EQ(r.GetRandomLayoutForType(1), "room3");
     EXPECT_THROW(r.GetRandomLayoutForType(2), Engine::ResourceError);
     EXPECT_THROW(r.GetRandomLayoutForType(-1), Engine::ResourceError);
@@ -295,23 +292,21 @@ TEST_F(ResourcesControllerTest, Characters) {
     r.Create();
     const auto& all = r.GetAllCharacters();
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0].Name, "zed");
-    EXPECT_EQ(all[0].Floor, 2);
-    EXPECT_EQ(all[0].Bonus, Keldrin::CharacterBoost::MoneyBoost);
-    EXPECT_EQ(all[0].Rank, 1);
-    EXPECT_EQ(all[0].DisplayedName, "Name of zed");
-    EXPECT_EQ(all[0].Description, "");
-    EXPECT_EQ(all[1].Bonus, Keldrin::CharacterBoost::SoftCurrency);
-    EXPECT_EQ(all[1].Mesh, "cat");
-    EXPECT_EQ(all[2].Floor, 0);  // Absent keys keep defaults
-    EXPECT_EQ(_localizationInits, 1);
+    EXPECT_EQ(all[0]->Name, "zed");
+    EXPECT_EQ(all[0]->Floor, 2);
+    EXPECT_EQ(all[0]->Bonus, Keldrin::CharacterBoost::MoneyBoost);
+    EXPECT_EQ(all[0]->Rank, 1);
+    EXPECT_EQ(all[0]->DisplayedName, "");  // No localisation linked
+    EXPECT_EQ(all[1]->Bonus, Keldrin::CharacterBoost::SoftCurrency);
+    EXPECT_EQ(all[1]->Mesh, "cat");
+    EXPECT_EQ(all[2]->Floor, 0);  // Absent keys keep defaults
     ASSERT_EQ(r.BonusFloorCharacters().size(), 2u);
-    EXPECT_EQ(r.BonusFloorCharacters()[0].Info, &all[1]);
+    EXPECT_EQ(r.BonusFloorCharacters()[0].Info, all[1]);
     EXPECT_EQ(r.BonusFloorCharacters()[0].Layout.Layout, "cafeteria");
-    EXPECT_EQ(r.BonusFloorCharacters()[1].Info, &all[2]);
+    EXPECT_EQ(r.BonusFloorCharacters()[1].Info, all[2]);
     ASSERT_EQ(r.TapCharacters().size(), 2u);
-    EXPECT_EQ(r.TapCharacters()[0], &all[0]);
-    EXPECT_EQ(r.TapCharacters()[1], &all[2]);
+    EXPECT_EQ(r.TapCharacters()[0], all[0]);
+    EXPECT_EQ(r.TapCharacters()[1], all[2]);
     EXPECT_EQ(r.ImposterHats().At("red"), "Models/Hats/red");
     EXPECT_EQ(r.ImposterSprites().At("red"), "Sprites/red");
     EXPECT_FLOAT_EQ(r.ImposterColorsByName().At("red").Glow.a, 128.0f / 255.0f);
@@ -414,7 +409,6 @@ TEST_F(ResourcesControllerTest, TablesAfterAFatalErrorStayUnread) {
     EXPECT_THROW(r.Create(), Engine::ResourceError);
     EXPECT_EQ(r.LoadFloor("room1").Layout.Floor.size(), 1u);  // Read before the error
     EXPECT_TRUE(r.GetAllCharacters().empty());
-    EXPECT_EQ(_localizationInits, 0);
 }
 
 } // namespace
