@@ -9,6 +9,17 @@ namespace Keldrin {
 
 Economy::Economy(TowerState& state, TasksSystem& tasks) : _state(state), _tasks(tasks) {
     _payments.reserve(16);
+    // Payments resume with the routines: a reward added during a frame pays its next step the frame after.
+    if (Engine::FrameLoop* loop = Engine::FrameLoop::Current()) {
+        _loop = loop;
+        _loopHook = loop->AddHook(Engine::FramePhase::Routines, [this] { Update(); });
+    }
+}
+
+Economy::~Economy() {
+    if (_loop && Engine::FrameLoop::Current() == _loop) {
+        _loop->RemoveHook(_loopHook);
+    }
 }
 
 double Economy::FloorMultiplier(int32_t level) {

@@ -4,6 +4,7 @@
 
 #include "core/TowerState.h"
 #include "engine/Event.h"
+#include "engine/FrameLoop.h"
 #include "features/TasksSystem.h"
 #include "tower/CharacterInfo.h"
 
@@ -17,7 +18,10 @@ class Economy {
 public:
     static constexpr int RewardSteps = 10;
 
-    Economy(TowerState& state, TasksSystem& tasks);
+    Economy(TowerState& state, TasksSystem& tasks);   // Steps its payments from the running frame loop, if any
+    ~Economy();
+    Economy(const Economy&) = delete;
+    Economy& operator=(const Economy&) = delete;
 
     Engine::Event<> BalanceChanged;              // Raised on every notified balance change
     Engine::Event<double> PointsChanged;         // Raised right after, with the new balance
@@ -29,7 +33,7 @@ public:
     void AddReward(double reward);                                         // Pays in 10 steps: now and in the next 9 frames
     void UpgradeCharacter(const std::shared_ptr<const CharacterInfo>& character); // Levels up or adds a character
 
-    void Update();                                                         // Per-frame step of the running payments
+    void Update();                                                         // Per-frame step of the running payments (once per frame)
     size_t RunningRewards() const { return _payments.size(); }
 
 private:
@@ -42,6 +46,8 @@ private:
     TowerState& _state;
     TasksSystem& _tasks;
     std::vector<Payment> _payments;
+    Engine::FrameLoop* _loop = nullptr;
+    int _loopHook = 0;
 };
 
 } // namespace Keldrin

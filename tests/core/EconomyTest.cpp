@@ -1,5 +1,6 @@
 #include "core/Economy.h"
 
+#include "engine/FrameLoop.h"
 #include "engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,25 @@ TEST_F(EconomyTest, PaymentFollowsTheStateAcrossALocationChange) {
         Frame();
     }
     EXPECT_DOUBLE_EQ(_state.Points, 45.0);
+}
+
+TEST(EconomyFrameLoopTest, TheFrameLoopStepsThePayments) {
+    Engine::Time::Reset();
+    Engine::FrameLoop loop;
+    Keldrin::TowerState state;
+    RecordingTasks tasks;
+    Economy economy(state, tasks);
+    economy.AddReward(100.0);
+    for (int i = 0; i < 5; ++i) {
+        loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_DOUBLE_EQ(state.Points, 60.0);
+    for (int i = 0; i < 10; ++i) {
+        loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_DOUBLE_EQ(state.Points, 100.0);
+    EXPECT_EQ(economy.RunningRewards(), 0u);
+    Engine::Time::Reset();
 }
 
 TEST_F(EconomyTest, FloorMultiplier) {
