@@ -1,5 +1,7 @@
 #include "core/Extensions.h"
 
+#include "engine/audio/AudioSource.h"
+
 #include "core/BinaryWriter.h"
 #include "core/IntegerToString.h"
 #include "core/Utf8.h"
@@ -184,6 +186,33 @@ float Extensions::RandomSign() { return Engine::Random::Range(0, 2) == 1 ? 1.0f 
 double Extensions::Lerp(double a, double b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
 float Extensions::Lerp(float value, float target) { return Engine::Mathf::MoveTowards(value, target, Engine::Time::DeltaTime()); }
+
+void Extensions::VolumeLerp(Engine::AudioSource& source, float target, bool isResume) {
+    if (target > 0.0f && !source.IsPlaying()) {
+        if (isResume) {
+            source.UnPause();
+        } else {
+            source.Play();
+        }
+    }
+    if (!source.IsPlaying()) {
+        return;
+    }
+    source.SetVolume(Lerp(source.Volume(), target));
+    if (source.Volume() <= 0.0f) {
+        if (isResume) {
+            source.Pause();
+        } else {
+            source.Stop();
+        }
+    }
+}
+
+void Extensions::PitchLerp(Engine::AudioSource& source, float target) {
+    if (source.IsPlaying()) {
+        source.SetPitch(Lerp(source.Pitch(), target));
+    }
+}
 
 float Extensions::Exp(float a, float b, float t) { return a + (b - a) * (1.0f - std::exp(-4.0f * t)) / ExpNorm; }
 

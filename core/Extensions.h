@@ -26,6 +26,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class AudioSource;
+}
+
 namespace Keldrin {
 
 class BinaryWriter;
@@ -135,6 +139,11 @@ public:
     static Engine::Tween Disappear(Engine::Transform& transform, bool hide = true);
 
     static void SetY(Engine::Transform& transform, float y);        // Sets the world position's y, keeping x and z
+    // Moves a source's volume toward the target by at most 1 per second of game time; starts (or,
+    // with isResume, resumes) it when the target rises, stops (or pauses) it at 0.
+    static void VolumeLerp(Engine::AudioSource& source, float target, bool isResume);
+    // Moves a playing source's pitch toward the target by at most 1 per second of game time.
+    static void PitchLerp(Engine::AudioSource& source, float target);        // Sets the world position's y, keeping x and z
 
     // A routine that ends once `seconds` of game time have passed or the predicate holds, whichever
     // first; both are checked at once when it starts, then once per frame. The predicate is not

@@ -18,7 +18,8 @@ struct RenderSettings {
     Color lightColor{1.0f, 1.0f, 1.0f, 1.0f};               // The directional light's colour
     float lightIntensity = 1.0f;
     glm::vec3 lightDirection{0.0f, -1.0f, 0.0f};            // World direction the light travels in
-    ShadowQuality shadows = ShadowQuality::Off;
+    // Hard shadows by default, so a fresh install (whose quality is never applied) looks like quality 1.
+    ShadowQuality shadows = ShadowQuality::Hard;
 
     static RenderSettings& Active();                        // The settings the renderer draws with
     static void Reset();                                    // Back to the defaults (tests, scene change)
