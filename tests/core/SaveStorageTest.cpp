@@ -312,6 +312,27 @@ TEST_F(SaveStorageTest, OvertakenWriteIsSkipped) {
     EXPECT_EQ(SaveFormat::ReadBytes(_service.uploads[0].data).Hard, 20);
 }
 
+TEST_F(SaveStorageTest, DestroyingTheStorageWaitsForTheWriteAndDropsItsOutcome) {
+    Put(SaveFiles::Main(), FileOf(SaveWith(1, 1)));
+    _storage->Load();
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    _storage->SetBeforeFileLockHook([&](int64_t) {
+        entered.set_value();
+        released.wait();
+    });
+    _fs.FailNext(FileOp::Write, FileErrorKind::DiskFull);
+    auto task = _storage->SaveAsync(SaveWith(2, 1));
+    entered.get_future().wait();
+    release.set_value();
+    _storage.reset();
+    Wait(task);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_FALSE(_messages.IsShown());
+    EXPECT_EQ(_fs.Calls(FileOp::Write), 1);
+}
+
 TEST_F(SaveStorageTest, UploadsAreThrottledByRealTimeEvenAtTimeScaleZero) {
     Put(SaveFiles::Main(), FileOf(SaveWith(1, 1)));
     _storage->Load();
