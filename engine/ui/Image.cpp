@@ -51,10 +51,11 @@ void Image::PopulateSliced(UIMeshSink& sink, const Rect& rect, const UITexture& 
     float sy = (b + t) > rect.height && (b + t) > 0.0f ? rect.height / (b + t) : 1.0f;
     const float xs[4] = {rect.x, rect.x + l * sx, rect.XMax() - r * sx, rect.XMax()};
     const float ys[4] = {rect.y, rect.y + b * sy, rect.YMax() - t * sy, rect.YMax()};
-    const glm::vec2 uv0 = s.UvMin(), uv1 = s.UvMax();
-    const float us[4] = {uv0.x, uv0.x + l / s.textureSize.x, uv1.x - r / s.textureSize.x, uv1.x};
-    // Texture rows run downwards: the bottom border is at the larger v.
-    const float vs[4] = {uv1.y, uv1.y - b / s.textureSize.y, uv0.y + t / s.textureSize.y, uv0.y};
+    // Fractions of the sprite's own size, so the texture's row order does not matter.
+    const glm::vec2 tl = s.UvMin(), br = s.UvMax();
+    const float w = s.rect.width > 0.0f ? s.rect.width : 1.0f, h = s.rect.height > 0.0f ? s.rect.height : 1.0f;
+    const float us[4] = {tl.x, tl.x + (br.x - tl.x) * (l / w), br.x - (br.x - tl.x) * (r / w), br.x};
+    const float vs[4] = {br.y, br.y + (tl.y - br.y) * (b / h), tl.y - (tl.y - br.y) * (t / h), tl.y};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;

@@ -11,13 +11,13 @@ class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
-    Rect UvRect() const { return _uvRect; }                      // x, y of the top-left corner, width, height
+    Rect UvRect() const { return _uvRect; }                      // Texture coordinates from the bottom-left
     void SetUvRect(const Rect& r) { _uvRect = r; }
 
     void Populate(UIMeshSink& sink, const Rect& rect) override {
         UITexture t;
         t.texture = _texture.get();
-        sink.AddRect(rect, _uvRect.Min(), _uvRect.Max(), Color(), t);
+        sink.AddRect(rect, {_uvRect.x, _uvRect.YMax()}, {_uvRect.XMax(), _uvRect.y}, Color(), t);
     }
 
 private:

@@ -37,7 +37,7 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromGrid(std::string name, std::shared
             s->name = name + "_" + std::to_string(r * columns + c);
             s->texture = texture;
             s->textureSize = textureSize;
-            s->rect = {w * static_cast<float>(c), h * static_cast<float>(r), w, h};
+            s->rect = {w * static_cast<float>(c), textureSize.y - h * static_cast<float>(r + 1), w, h};
             sheet->Add(std::move(s));
         }
     }

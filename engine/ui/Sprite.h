@@ -21,13 +21,14 @@ namespace Engine::UI {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;    // None draws white (solid quads, tests without a GPU)
-    Rect rect;                           // Area in the texture, x right and y down from its first row
+    Rect rect;                           // Area in the texture, from its bottom-left corner (rows run bottom-up)
     glm::vec2 textureSize{1.0f};         // Whole texture in pixels
     glm::vec4 border{0.0f};              // Left, bottom, right, top pixels kept unscaled when sliced
 
     glm::vec2 Size() const { return rect.Size(); }
-    glm::vec2 UvMin() const { return rect.Min() / textureSize; }  // Texture coordinate of the top-left corner
-    glm::vec2 UvMax() const { return rect.Max() / textureSize; }  // and of the bottom-right one
+    // Texture coordinates of the top-left and bottom-right corners (v = 0 is the bottom row).
+    glm::vec2 UvMin() const { return glm::vec2(rect.x, rect.YMax()) / textureSize; }
+    glm::vec2 UvMax() const { return glm::vec2(rect.XMax(), rect.y) / textureSize; }
 };
 
 // Sprites cut from one texture, found by index or by name.

@@ -28,7 +28,7 @@ struct UITexture {
 
 struct UIVertex {
     glm::vec2 position{0.0f};            // Screen pixels
-    glm::vec2 uv{0.0f};                  // v = 0 at the texture's first row
+    glm::vec2 uv{0.0f};                  // GL texture coordinates: v = 0 at the first row of pixels
     glm::vec4 color{1.0f};
 };
 

@@ -213,6 +213,9 @@ TEST_F(CanvasTest, SlicedImageKeepsItsBorders) {
     EXPECT_NEAR(v[0].position.x, left, 0.01f);
     EXPECT_NEAR(v[3].position.x, left + 16, 0.01f);
     EXPECT_NEAR(v[3].uv.x, 0.25f, 1e-4f);
+    // The bottom-left cell covers the bottom quarter of the texture (v = 0 is its bottom row).
+    EXPECT_NEAR(v[0].uv.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(v[1].uv.y, 0.25f, 1e-4f);
     EXPECT_NEAR(v[7].position.x, left + 300 - 16, 0.01f);
 }
 
@@ -261,6 +264,28 @@ TEST_F(CanvasTest, SafeAreaIsSettable) {
     EXPECT_EQ(Screen::SafeArea().y, 102);
     Screen::ClearSafeArea();
     EXPECT_EQ(Screen::SafeArea().height, 2436);
+}
+
+} // namespace
+
+#include "engine/ui/MeshGraphic.h"
+
+namespace {
+
+TEST_F(CanvasTest, CustomMeshDrawsItsTrianglesAndSkipsBadIndices) {
+    Canvas& canvas = MakeCanvas();
+    auto& o = MakeRect("curve", canvas.GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    auto& mesh = o.AddComponent<MeshGraphic>();
+    mesh.Positions() = {{0, 0}, {0, 10}, {10, 10}};
+    mesh.Uvs() = {{0, 0}, {0, 1}, {1, 1}};
+    mesh.Triangles() = {0, 1, 2, 0, 2, 9};
+    UIDrawList list;
+    canvas.Build(list);
+    ASSERT_EQ(list.Indices().size(), 3u);
+    EXPECT_EQ(list.Vertices()[2].uv, glm::vec2(1, 1));
+    mesh.Uvs()[2] = {0.5f, 0.5f};
+    canvas.Build(list);
+    EXPECT_EQ(list.Vertices()[2].uv, glm::vec2(0.5f, 0.5f));
 }
 
 } // namespace

@@ -164,8 +164,9 @@ TEST_F(TextLayoutTest, InlineSpriteSitsInTheLineAndTakesItsWidth) {
     EXPECT_GT(sprite.max.y, baseline + 20);
     EXPECT_NEAR(sprite.min.x, Advance("a", 40), 0.01f);
     EXPECT_NEAR(q[2].min.x - _font->GetGlyph('b').offset.x * 40, Advance("a", 40) + 40, 0.01f);
-    EXPECT_EQ(sprite.uvMin, glm::vec2(0, 0));
-    EXPECT_EQ(sprite.uvMax, glm::vec2(0.5f, 1));
+    // Top-left and bottom-right corners of the sprite's area (v = 0 at the bottom).
+    EXPECT_EQ(sprite.uvMin, glm::vec2(0, 1));
+    EXPECT_EQ(sprite.uvMax, glm::vec2(0.5f, 0));
     EXPECT_EQ(sprite.color, glm::vec4(1));
 }
 
