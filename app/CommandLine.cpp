@@ -43,7 +43,7 @@ std::string CommandLine::Usage() {
            "  --resources DIR     resources folder (default: the built Resources/)\n"
            "  --window WxH        window size in pixels (default 540x1170)\n"
            "  --screenshot FILE   write the last frame as PNG (with --frames N: frame N)\n"
-           "  --demo NAME         run an engine test scene: render\n"
+           "  --demo NAME         run an engine test scene: render, ui\n"
            "  --script FILE       replay timed touches from FILE\n"
            "  --help              print this text\n";
 }
@@ -69,7 +69,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
         {"--window", [&](const std::string& v) { return ParseSize(v, cl.windowWidth, cl.windowHeight); }},
         {"--screenshot", [&](const std::string& v) { cl.screenshot = v; return !v.empty(); }},
-        {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render"; }},
+        {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render" || v == "ui"; }},
         {"--script", [&](const std::string& v) { cl.script = v; return !v.empty(); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {

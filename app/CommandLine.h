@@ -18,7 +18,7 @@ struct CommandLine {
     int windowWidth = 540;            // --window WxH: window size in pixels (portrait 9:19.5 by default)
     int windowHeight = 1170;
     std::string screenshot;           // --screenshot FILE.png: write the last frame as PNG
-    std::string demo;                 // --demo NAME: run an engine test scene ("render")
+    std::string demo;                 // --demo NAME: run an engine test scene ("render", "ui")
     std::string script;               // --script FILE: replay timed touches
 
     // Parses argv; on a bad option returns none and fills error.

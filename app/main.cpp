@@ -5,6 +5,8 @@
 #include "engine/Resources.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/DemoScene.h"
+#include "engine/ui/UIRenderer.h"
+#include "engine/ui/UiDemoScene.h"
 
 #include <cstdio>
 #include <string>
@@ -42,8 +44,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "keldrin: %s\n", error.c_str());
         return 1;
     }
+    // The interface draws over the cameras.
+    Engine::UI::UIRenderer ui(host.Render().GetRenderer());
+    ui.Attach(loop);
     if (cl->demo == "render") {
         Engine::SceneManager::RegisterScene(0, "Render demo", Engine::DemoScene::Build);
+    } else if (cl->demo == "ui") {
+        Engine::SceneManager::RegisterScene(0, "Interface demo", Engine::UI::UiDemoScene::Build);
     } else {
         Engine::SceneManager::RegisterScene(0, "Startup", [](Engine::Scene&) {});
     }
@@ -51,6 +58,7 @@ int main(int argc, char** argv) {
     bool ran = host.Run(error);
     Engine::FrameLoop::SendApplicationQuit();
     Engine::SceneManager::Reset();
+    ui.Detach();
     host.Stop();
     if (!ran) {
         std::fprintf(stderr, "keldrin: %s\n", error.c_str());

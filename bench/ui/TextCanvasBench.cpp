@@ -1,10 +1,12 @@
 #include "bench/AllocationCounter.h"
 
 #include "engine/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,5 +84,30 @@ void BM_LayOutAndDraw200ChangingTexts(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("laying out changing texts allocated");
 }
 BENCHMARK(BM_LayOutAndDraw200ChangingTexts)->Unit(benchmark::kMicrosecond);
+
+// The same screen drawn through the interface renderer into the headless backend: batches refilled
+// into kept meshes and materials every frame.
+void BM_Render200ChangingTextsHeadless(benchmark::State& state) {
+    CounterScreen screen;
+    auto renderer = CreateHeadlessRenderer();
+    UIRenderer ui(*renderer);
+    auto frame = [&] {
+        screen.Frame();
+        renderer->BeginFrame(1080, 1920);
+        ui.RenderCanvas(*screen.canvas);
+        renderer->EndFrame();
+    };
+    for (int i = 0; i < 50; ++i) frame();
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = Bench::AllocationCount();
+        frame();
+        allocations += Bench::AllocationCount() - before;
+    }
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["batches"] = ui.LastBatchCount();
+    if (allocations != 0) state.SkipWithError("drawing changing texts allocated");
+}
+BENCHMARK(BM_Render200ChangingTextsHeadless)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -20,13 +20,18 @@ void SortDrawOrder(const std::vector<RenderItem>& items, const glm::vec3& camera
         scratchDistances[i] = glm::dot(d, d);
         order.push_back(uint32_t(i));
     }
-    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    // Ties keep the submission order; std::sort with the index as the last key does that without the
+    // buffer std::stable_sort allocates on every call.
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
         int qa = items[a].material->RenderQueue(), qb = items[b].material->RenderQueue();
         if (qa != qb) {
             return qa < qb;
         }
         bool transparent = qa > RenderQueue::LastOpaque;
-        return transparent ? scratchDistances[a] > scratchDistances[b] : scratchDistances[a] < scratchDistances[b];
+        if (scratchDistances[a] != scratchDistances[b]) {
+            return transparent ? scratchDistances[a] > scratchDistances[b] : scratchDistances[a] < scratchDistances[b];
+        }
+        return a < b;
     });
 }
 

@@ -88,8 +88,13 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases() {
     for (Canvas* c : Registered()) {
         if (c->IsActiveAndEnabled() && c->IsRoot()) sorted.push_back(c);
     }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    // Insertion sort: stable, and without the buffer std::stable_sort allocates each call.
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        Canvas* c = sorted[i];
+        size_t j = i;
+        for (; j > 0 && sorted[j - 1]->_sortingOrder > c->_sortingOrder; --j) sorted[j] = sorted[j - 1];
+        sorted[j] = c;
+    }
     return sorted;
 }
 

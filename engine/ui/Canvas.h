@@ -11,7 +11,12 @@
 #include <glm/vec2.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+namespace Engine {
+class RenderTexture;
+}
 
 namespace Engine::UI {
 
@@ -46,6 +51,9 @@ public:
 
     RenderMode Mode() const { return _mode; }
     void SetRenderMode(RenderMode mode) { _mode = mode; }
+    // Where a camera-space canvas is drawn (the overlay's render texture); none draws on the screen.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
     int SortingOrder() const { return _sortingOrder; }            // Higher canvases draw later and are hit first
     void SetSortingOrder(int order) { _sortingOrder = order; }
     float ScaleFactor() const;                                    // Screen pixels per canvas unit
@@ -79,6 +87,7 @@ private:
     RenderMode _mode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
     float _scaleOverride = 0.0f;
+    std::shared_ptr<RenderTexture> _target;
 };
 
 // Fades, locks and lets rays through a whole subtree; nested groups multiply.

@@ -2,6 +2,7 @@
 
 #include "engine/FrameLoop.h"
 #include "engine/Time.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
@@ -92,12 +93,32 @@ void EventSystem::OnDisable() {
     _selected = nullptr;
 }
 
+static PointerPhase ToPointerPhase(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return PointerPhase::Began;
+    case TouchPhase::Moved: return PointerPhase::Moved;
+    case TouchPhase::Stationary: return PointerPhase::Stationary;
+    case TouchPhase::Ended: return PointerPhase::Ended;
+    case TouchPhase::Cancelled: return PointerPhase::Canceled;
+    }
+    return PointerPhase::Stationary;
+}
+
 void EventSystem::ProcessFrame() {
     _inputs.clear();
-    if (_source) _source(_inputs);
+    if (_source) {
+        _source(_inputs);
+    } else {
+        // The platform's touches (the mouse is finger 0), settled earlier in the input phase.
+        for (int i = 0; i < Input::TouchCount(); ++i) {
+            const Touch& t = Input::GetTouch(i);
+            _inputs.push_back({t.fingerId, t.position, ToPointerPhase(t.phase)});
+        }
+    }
     _inputs.insert(_inputs.end(), _queued.begin(), _queued.end());
     _queued.clear();
-    _backReleased = _backQueued || (_backSource && _backSource());
+    bool back = _backSource ? _backSource() : Input::GetKeyDown(KeyCode::Escape);
+    _backReleased = _backQueued || back;
     _backQueued = false;
     Process(_inputs.data(), _inputs.size());
 }
@@ -170,16 +191,18 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastHit>& hit
     CollectTargets();
     hits.clear();
     for (const RaycastTarget& t : _targets) {
+        // Targets come bottom first, canvas after canvas in drawing order.
         if (t.clipped && !t.clip.Contains(screenPoint)) continue;
         glm::vec2 local(glm::inverse(t.toScreen) * glm::vec4(screenPoint, 0.0f, 1.0f));
         Rect rect = t.graphic->GetRectTransform().GetRect();
         if (!t.graphic->IsRaycastLocationValid(local, rect)) continue;
         GameObject& o = t.graphic->GetGameObject();
-        hits.push_back({&o, t.graphic, o.Tag(), t.sortingOrder, t.depth, screenPoint});
+        hits.push_back({&o, t.graphic, o.Tag(), t.sortingOrder, t.depth, screenPoint, hits.size()});
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    // Later canvases of the same sorting order draw on top; sequence breaks the remaining ties.
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
+        return a.sequence > b.sequence;
     });
 }
 

@@ -22,6 +22,7 @@ struct RaycastHit {
     int sortingOrder = 0;
     int depth = 0;
     glm::vec2 screenPosition{0.0f};
+    size_t sequence = 0;                 // Drawing order among the hits
 };
 
 // Components the event system may select (buttons).
@@ -45,7 +46,7 @@ public:
     const PointerEventData* Pointer(int fingerId) const;            // State of a finger seen before, or none
 
     void Process(const PointerInput* pointers, size_t count);       // Handles one frame of pointers
-    // Where the input phase reads the frame's pointers and the back key from (the platform's input).
+    // Where the input phase reads the frame's pointers and the back key; the platform's input when unset.
     void SetPointerSource(std::function<void(std::vector<PointerInput>&)> source) { _source = std::move(source); }
     void SetBackKeySource(std::function<bool()> source) { _backSource = std::move(source); }
     void QueuePointer(const PointerInput& pointer) { _queued.push_back(pointer); } // Scripted, for the next frame

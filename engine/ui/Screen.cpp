@@ -1,10 +1,10 @@
 #include "engine/ui/Screen.h"
 
+#include "engine/platform/Screen.h"
+
 namespace Engine::UI {
 namespace {
 struct State {
-    int width = 1125;
-    int height = 2436;
     bool hasSafeArea = false;
     Rect safeArea;
 };
@@ -14,21 +14,21 @@ State& S() {
 }
 } // namespace
 
-int Screen::Width() { return S().width; }
-int Screen::Height() { return S().height; }
-void Screen::SetSize(int width, int height) {
-    S().width = width > 0 ? width : 1;
-    S().height = height > 0 ? height : 1;
-}
+int Screen::Width() { return Engine::Screen::Width(); }
+int Screen::Height() { return Engine::Screen::Height(); }
+void Screen::SetSize(int width, int height) { Engine::Screen::SetSize(width > 0 ? width : 1, height > 0 ? height : 1); }
 Rect Screen::SafeArea() {
     if (S().hasSafeArea) return S().safeArea;
-    return {0.0f, 0.0f, static_cast<float>(S().width), static_cast<float>(S().height)};
+    return {0.0f, 0.0f, static_cast<float>(Width()), static_cast<float>(Height())};
 }
 void Screen::SetSafeArea(const Rect& area) {
     S().safeArea = area;
     S().hasSafeArea = true;
 }
 void Screen::ClearSafeArea() { S().hasSafeArea = false; }
-void Screen::Reset() { S() = State{}; }
+void Screen::Reset() {
+    S() = State{};
+    Engine::Screen::SetSize(540, 1170);
+}
 
 } // namespace Engine::UI

@@ -1,0 +1,140 @@
+// Draws the interface demo offscreen through the real window, GL renderer and PNG writer, then checks pixels.
+#include "engine/ui/UiDemoScene.h"
+
+#include "engine/FrameLoop.h"
+#include "engine/Resources.h"
+#include "engine/platform/GameHost.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <dlfcn.h>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::UI;
+
+// Keeps Mesa's driver loaded so LeakSanitizer does not report its statics.
+void PinGlDriver() {
+    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
+        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
+    }
+}
+
+struct Png {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // y from the bottom, as screen points are.
+    glm::vec3 At(glm::vec2 screen) const {
+        int x = std::clamp(int(screen.x), 0, width - 1);
+        int y = std::clamp(height - 1 - int(screen.y), 0, height - 1);
+        const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+        return {float(p[0]) / 255.0f, float(p[1]) / 255.0f, float(p[2]) / 255.0f};
+    }
+};
+
+float Luma(const glm::vec3& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// The element's rectangle on the screen (world space of a root canvas is screen pixels).
+Rect ScreenRect(GameObject& o) {
+    Rect r = o.GetComponent<RectTransform>()->GetRect();
+    glm::vec3 a = o.GetTransform().TransformPoint({r.x, r.y, 0});
+    glm::vec3 b = o.GetTransform().TransformPoint({r.XMax(), r.YMax(), 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+class UiDemoSceneTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        _ui.reset();
+        _host.Stop();
+        std::filesystem::remove(_file);
+    }
+    FrameLoop _loop;
+    GameHost _host{_loop};
+    std::unique_ptr<UIRenderer> _ui;
+    std::filesystem::path _file =
+        std::filesystem::temp_directory_path() / ("keldrin-ui-demo-" + std::to_string(::getpid()) + ".png");
+};
+
+TEST_F(UiDemoSceneTest, ScreenshotShowsTextSpritesAndHidesTheFadedGroup) {
+    PinGlDriver();
+    Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
+    HostOptions options;
+    options.width = 540;
+    options.height = 1170;
+    options.frames = 3;
+    options.screenshot = _file.string();
+    options.audio = false;
+    options.targetFrameRate = 0;
+    std::string error;
+    if (!_host.Start(options, error)) {
+        GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
+    }
+    _ui = std::make_unique<UIRenderer>(_host.Render().GetRenderer());
+    _ui->Attach(_loop);
+    SceneManager::RegisterScene(0, "Interface demo", UiDemoScene::Build);
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(_host.Run(error)) << error;
+
+    Png png;
+    int channels = 0;
+    stbi_uc* data = stbi_load(_file.c_str(), &png.width, &png.height, &channels, 4);
+    ASSERT_NE(data, nullptr) << "no PNG at " << _file;
+    png.rgba.assign(data, data + size_t(png.width) * size_t(png.height) * 4);
+    stbi_image_free(data);
+    ASSERT_EQ(png.width, 540);
+
+    // Glyph pixels: bright ink inside each text's rectangle, and only the panel beside it.
+    for (const char* name : {UiDemoScene::RichTextName, UiDemoScene::CyrillicName, UiDemoScene::ArabicName}) {
+        GameObject* o = GameObject::Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        Rect r = ScreenRect(*o);
+        int bright = 0;
+        for (float y = r.y; y < r.YMax(); y += 1.0f) {
+            for (float x = r.x; x < r.XMax(); x += 1.0f) bright += Luma(png.At({x, y})) > 0.6f ? 1 : 0;
+        }
+        EXPECT_GT(bright, 150) << name << " shows no glyphs";
+    }
+
+    // The red square under the group at alpha 0 is not drawn: the panel shows through.
+    GameObject* red = GameObject::Find(UiDemoScene::HiddenName);
+    ASSERT_NE(red, nullptr);
+    glm::vec3 behind = png.At(ScreenRect(*red).Center());
+    EXPECT_LT(behind.r, 0.4f) << "the faded group's child is visible";
+    EXPECT_NEAR(behind.r, behind.b, 0.2f);
+
+    // The inline coin sits in the line: its quad is yellow on screen and centred between the
+    // tops and bottoms of the line's letters.
+    GameObject* richObject = GameObject::Find(UiDemoScene::RichTextName);
+    Text* rich = richObject->GetComponent<Text>();
+    const TextQuad* coin = nullptr;
+    float glyphBottom = 1e9f, glyphTop = -1e9f;
+    for (const TextQuad& q : rich->Layout().Quads()) {
+        if (q.sprite && !coin) coin = &q;
+        if (!q.sprite) {
+            glyphBottom = std::min(glyphBottom, q.min.y);
+            glyphTop = std::max(glyphTop, q.max.y);
+        }
+    }
+    ASSERT_NE(coin, nullptr);
+    glm::vec2 local = (coin->min + coin->max) * 0.5f;
+    EXPECT_GT(local.y, glyphBottom);
+    EXPECT_LT(local.y, glyphTop);
+    glm::vec3 centre = richObject->GetTransform().TransformPoint({local.x, local.y, 0});
+    glm::vec3 c = png.At({centre.x, centre.y});
+    EXPECT_GT(c.r, 0.85f);
+    EXPECT_GT(c.g, 0.65f);
+    EXPECT_LT(c.b, 0.25f);
+    EXPECT_TRUE(ScreenRect(*richObject).Contains({centre.x, centre.y}));
+}
+
+} // namespace
