@@ -1,12 +1,15 @@
 #include "core/Extensions.h"
 
-#include "engine/audio/AudioSource.h"
-
 #include "core/BinaryWriter.h"
 #include "core/IntegerToString.h"
 #include "core/Utf8.h"
 #include "engine/Mathf.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -187,33 +190,6 @@ double Extensions::Lerp(double a, double b, float t) { return a + (b - a) * std:
 
 float Extensions::Lerp(float value, float target) { return Engine::Mathf::MoveTowards(value, target, Engine::Time::DeltaTime()); }
 
-void Extensions::VolumeLerp(Engine::AudioSource& source, float target, bool isResume) {
-    if (target > 0.0f && !source.IsPlaying()) {
-        if (isResume) {
-            source.UnPause();
-        } else {
-            source.Play();
-        }
-    }
-    if (!source.IsPlaying()) {
-        return;
-    }
-    source.SetVolume(Lerp(source.Volume(), target));
-    if (source.Volume() <= 0.0f) {
-        if (isResume) {
-            source.Pause();
-        } else {
-            source.Stop();
-        }
-    }
-}
-
-void Extensions::PitchLerp(Engine::AudioSource& source, float target) {
-    if (source.IsPlaying()) {
-        source.SetPitch(Lerp(source.Pitch(), target));
-    }
-}
-
 float Extensions::Exp(float a, float b, float t) { return a + (b - a) * (1.0f - std::exp(-4.0f * t)) / ExpNorm; }
 
 float Extensions::Exp2(float a, float b, float t) {
@@ -277,6 +253,81 @@ void Extensions::SetY(Engine::Transform& transform, float y) {
     glm::vec3 p = transform.Position();
     p.y = y;
     transform.SetPosition(p);
+}
+
+void Extensions::SetAlpha(Engine::UI::Graphic& graphic, float alpha) { graphic.SetAlpha(alpha); }
+
+void Extensions::SetLeft(Engine::UI::RectTransform& rect, float left) {
+    glm::vec2 offset = rect.OffsetMin();
+    offset.x = left;
+    rect.SetOffsetMin(offset);
+}
+
+void Extensions::SetRight(Engine::UI::RectTransform& rect, float right) {
+    glm::vec2 offset = rect.OffsetMax();
+    offset.x = -right;
+    rect.SetOffsetMax(offset);
+}
+
+void Extensions::SetWithPrefferedSize(Engine::UI::Text& text) {
+    const float width = text.PreferredWidth() + 1.0f;
+    Engine::UI::RectTransform& rect = text.GetRectTransform();
+    rect.SetAnchoredPosition({width / 2.0f, rect.AnchoredPosition().y});
+    rect.SetSizeDelta({width, rect.SizeDelta().y});
+}
+
+Engine::Tween Extensions::DoAnchorOnlyX(Engine::UI::RectTransform& rect, float endValue, float duration, bool snapping) {
+    (void)snapping;
+    Engine::UI::RectTransform* r = &rect;
+    return Engine::TweenFloat([r] { return r->AnchoredPosition().x; },
+                              [r](float x) { r->SetAnchoredPosition({x, r->AnchoredPosition().y}); }, endValue, duration)
+        .SetTarget(r);
+}
+
+Engine::Tween Extensions::DOFade(Engine::UI::Graphic& renderer, float endValue, float duration) {
+    Engine::UI::Graphic* g = &renderer;
+    return Engine::TweenFloat([g] { return g->RendererColor().a; }, [g](float a) { g->SetRendererAlpha(a); }, endValue, duration)
+        .SetTarget(g);
+}
+
+void Extensions::VolumeLerp(Engine::AudioSource& source, float target, bool isResume) {
+    if (target > 0.0f && !source.IsPlaying()) {
+        if (isResume) {
+            source.UnPause();
+        } else {
+            source.Play();
+        }
+    }
+    if (!source.IsPlaying()) {
+        return;
+    }
+    const float volume = Engine::Mathf::MoveTowards(source.Volume(), target, Engine::Time::DeltaTime());
+    source.SetVolume(volume);
+    if (volume <= 0.0f) {
+        if (isResume) {
+            source.Pause();
+        } else {
+            source.Stop();
+        }
+    }
+}
+
+void Extensions::PitchLerp(Engine::AudioSource& source, float target) {
+    if (source.IsPlaying()) {
+        source.SetPitch(Engine::Mathf::MoveTowards(source.Pitch(), target, Engine::Time::DeltaTime()));
+    }
+}
+
+void Extensions::SetSkin(std::span<Engine::SkinnedMeshRenderer* const> renderers, const std::shared_ptr<Engine::Material>& material) {
+    for (Engine::SkinnedMeshRenderer* renderer : renderers) {
+        if (renderer) {
+            renderer->SetSharedMaterial(material);
+        }
+    }
+}
+
+void Extensions::SetImposterHat(Engine::SkinnedMeshRenderer& renderer, const std::shared_ptr<Engine::Mesh>& mesh) {
+    renderer.SetSharedMesh(mesh);
 }
 
 namespace {

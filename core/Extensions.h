@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <queue>
@@ -28,7 +29,15 @@
 
 namespace Engine {
 class AudioSource;
-}
+class Material;
+class Mesh;
+class SkinnedMeshRenderer;
+namespace UI {
+class Graphic;
+class RectTransform;
+class Text;
+} // namespace UI
+} // namespace Engine
 
 namespace Keldrin {
 
@@ -139,11 +148,26 @@ public:
     static Engine::Tween Disappear(Engine::Transform& transform, bool hide = true);
 
     static void SetY(Engine::Transform& transform, float y);        // Sets the world position's y, keeping x and z
-    // Moves a source's volume toward the target by at most 1 per second of game time; starts (or,
-    // with isResume, resumes) it when the target rises, stops (or pauses) it at 0.
-    static void VolumeLerp(Engine::AudioSource& source, float target, bool isResume);
-    // Moves a playing source's pitch toward the target by at most 1 per second of game time.
-    static void PitchLerp(Engine::AudioSource& source, float target);        // Sets the world position's y, keeping x and z
+
+    // Interface elements.
+    static void SetAlpha(Engine::UI::Graphic& graphic, float alpha); // Keeps red, green and blue (images, raw images, texts)
+    static void SetLeft(Engine::UI::RectTransform& rect, float left);   // The lower-left offset's x
+    static void SetRight(Engine::UI::RectTransform& rect, float right); // The upper-right offset's x, as -right
+    // Width = preferred width + 1: the size's x becomes the width and the anchored x half of it.
+    static void SetWithPrefferedSize(Engine::UI::Text& text);
+    // A tween of the anchored x alone, targeting the rectangle; snapping has no effect.
+    static Engine::Tween DoAnchorOnlyX(Engine::UI::RectTransform& rect, float endValue, float duration, bool snapping = false);
+    // A tween of the renderer alpha (drawn on top of the colour), targeting the graphic.
+    static Engine::Tween DOFade(Engine::UI::Graphic& renderer, float endValue, float duration);
+
+    // Audio, once per frame in game time: the volume approaches target at 1 per second, starting the
+    // source (resuming it with isResume) when target > 0 and stopping (pausing) it at 0.
+    static void VolumeLerp(Engine::AudioSource& source, float target, bool isResume = false);
+    static void PitchLerp(Engine::AudioSource& source, float target); // Only while it plays
+
+    // Skinned characters.
+    static void SetSkin(std::span<Engine::SkinnedMeshRenderer* const> renderers, const std::shared_ptr<Engine::Material>& material);
+    static void SetImposterHat(Engine::SkinnedMeshRenderer& renderer, const std::shared_ptr<Engine::Mesh>& mesh);
 
     // A routine that ends once `seconds` of game time have passed or the predicate holds, whichever
     // first; both are checked at once when it starts, then once per frame. The predicate is not
