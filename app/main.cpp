@@ -2,6 +2,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/DemoScene.h"
@@ -28,6 +29,9 @@ int main(int argc, char** argv) {
         cl->resourcesDir = KELDRIN_RESOURCES_DIR;
     }
     Engine::Resources::SetRoot(cl->resourcesDir);
+    if (cl->seed) {
+        Engine::Random::InitState(*cl->seed);
+    }
     Engine::Log::Info("Keldrin starting");
 
     Engine::FrameLoop loop;
