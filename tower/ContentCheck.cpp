@@ -1,5 +1,6 @@
 #include "tower/ContentCheck.h"
 
+#include "core/StringsMap.h"
 #include "engine/Resources.h"
 #include "tower/LayoutJson.h"
 #include "tower/LayoutWriter.h"
@@ -59,6 +60,7 @@ public:
         CheckCharacters();
         CheckSkins();
         CheckLayoutSources();
+        CheckLocalizations();
     }
 
     std::vector<std::string> problems;
@@ -332,6 +334,57 @@ private:
         for (const auto& [name, floor] : _r.AllFloors()) {
             if (!sources.contains(name)) {
                 Problem("Binary layout \"" + name + "\" has no source in \"" + ContentCheck::LayoutSourcesPath + "\"");
+            }
+        }
+    }
+
+    // Every language names every layout, tier and character of the set.
+    void CheckLocalizations() {
+        namespace fs = std::filesystem;
+        fs::path dir = fs::path(Engine::Resources::Root()) / "Localizations";
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) {
+            return;
+        }
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            std::string name = entry.path().stem().string();
+            std::string at = "Localisation \"" + name + "\"";
+            StringsMap map;
+            try {
+                map = StringsMap::LoadFromResources(name);
+            } catch (const std::exception& e) {
+                Problem(e.what());
+                continue;
+            }
+            for (const auto& [layout, floor] : _r.AllFloors()) {
+                if (!map.Layouts || !map.Layouts->contains(layout)) {
+                    Problem(at + " has no Layouts name of \"" + layout + "\"");
+                }
+            }
+            for (const char* location : {"earth", "moon"}) {
+                auto names = map.Tiers ? map.Tiers->find(location) : decltype(map.Tiers->end()){};
+                if (!map.Tiers || names == map.Tiers->end()) {
+                    Problem(at + " has no Tiers of \"" + location + "\"");
+                    continue;
+                }
+                for (const std::string& tier : _r.AllPalettes().Order) {
+                    if (!names->second.contains(tier)) {
+                        Problem(at + " has no name of the tier \"" + tier + "\" in Tiers." + location);
+                    }
+                }
+            }
+            for (const auto& character : _r.GetAllCharacters()) {
+                if (!map.CharactersName || !map.CharactersName->contains(character->Name)) {
+                    Problem(at + " has no CharactersName of \"" + character->Name + "\"");
+                }
+            }
+            for (auto [list, key] : {std::pair{&map.Types, "Types"}, std::pair{&map.TypesShort, "TypesShort"}}) {
+                if (!*list || static_cast<int>((*list)->size()) != FloorTypesCount) {
+                    Problem(at + " needs 8 " + key);
+                }
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,32 @@ TEST_F(ResourcesControllerTest, TablesAfterAFatalErrorStayUnread) {
     EXPECT_THROW(r.Create(), Engine::ResourceError);
     EXPECT_EQ(r.LoadFloor("room1").Layout.Floor.size(), 1u);  // Read before the error
     EXPECT_TRUE(r.GetAllCharacters().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The shipped set, with the localisation linked: characters get their names at creation.
+TEST(ResourcesControllerShipped, CharactersGetLocalisedNames) {
+    const char* root = std::getenv("KELDRIN_RESOURCES");
+    ASSERT_NE(root, nullptr);
+    std::string oldRoot = Engine::Resources::Root();
+    Engine::Resources::SetRoot(root);
+    Keldrin::Localization localization;
+    ResourcesController r;
+    ResourcesController::Links links;
+    links.Localization = &localization;
+    r.Construct(std::move(links));
+    r.Create();
+    EXPECT_TRUE(localization.IsInit());
+    bool found = false;
+    for (const auto& c : r.GetAllCharacters()) {
+        EXPECT_FALSE(c->DisplayedName.empty()) << c->Name;
+        found = found || (c->Name == "chef" && c->DisplayedName == "Chef");
+    }
+    EXPECT_TRUE(found);
+    Engine::Resources::SetRoot(oldRoot);
 }
 
 } // namespace
