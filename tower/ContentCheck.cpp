@@ -2,12 +2,14 @@
 
 #include "core/StringsMap.h"
 #include "engine/Resources.h"
+#include "engine/render/ObjLoader.h"
 #include "tower/LayoutJson.h"
 #include "tower/LayoutWriter.h"
 #include "tower/MapGenerator.h"
 #include "tower/ResourcesController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -61,6 +63,7 @@ public:
         CheckSkins();
         CheckLayoutSources();
         CheckLocalizations();
+        CheckModels();
     }
 
     std::vector<std::string> problems;
@@ -384,6 +387,37 @@ private:
             for (auto [list, key] : {std::pair{&map.Types, "Types"}, std::pair{&map.TypesShort, "TypesShort"}}) {
                 if (!*list || static_cast<int>((*list)->size()) != FloorTypesCount) {
                     Problem(at + " needs 8 " + key);
+                }
+            }
+        }
+    }
+
+    // Models of "Prefabs" are drawn on atlas cell (0, 0) and moved per material; models of items
+    // keep their coordinates, so each must stay inside one cell.
+    void CheckModels() {
+        auto cellOf = [](float t) { return static_cast<int>(std::floor(t * 32.0f + 1e-4f)); };
+        for (const auto& [model, block] : _r.BlocksTable().Prefabs) {
+            auto mesh = Engine::ObjLoader::Load("Models/Blocks/" + model);
+            if (!mesh) {
+                continue;  // Reported as a fatal error already
+            }
+            for (const glm::vec2& uv : mesh->UVs()) {
+                if (uv.x < 0.0f || uv.y < 0.0f || uv.x > AtlasCell || uv.y > AtlasCell) {
+                    Problem("Model \"Models/Blocks/" + model + "\" of \"Prefabs\" leaves atlas cell (0, 0)");
+                    break;
+                }
+            }
+        }
+        for (const auto& [name, block] : _r.BlocksTable().Items) {
+            const MeshBlock* kind = _r.Blocks().Find(name);
+            if (!kind || !kind->HasMesh() || kind->Mesh->UVs().empty()) {
+                continue;
+            }
+            const glm::vec2 first = kind->Mesh->UVs().front();
+            for (const glm::vec2& uv : kind->Mesh->UVs()) {
+                if (cellOf(uv.x) != cellOf(first.x) || cellOf(uv.y) != cellOf(first.y)) {
+                    Problem("Model \"Models/Blocks/" + name + "\" spans more than one atlas cell");
+                    break;
                 }
             }
         }

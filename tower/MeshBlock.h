@@ -1,11 +1,13 @@
 #pragma once
-// One resolved block kind of the block catalogue, shared by every block of that kind.
+// One resolved block kind of the block catalogue, shared by every block of that kind (blocks
+// point at it, so it is never copied per block).
 
+#include "engine/render/Mesh.h"
 #include "tower/Name.h"
 #include "tower/TextureParam.h"
 
 #include <cstdint>
-#include <type_traits>
+#include <memory>
 
 namespace Keldrin {
 
@@ -16,10 +18,7 @@ enum class BlockGroup : int32_t { Solid = 0, Door = 1, Furniture = 2, Translucen
 
 struct MeshBlock {
     BlockModelType Type = BlockModelType::Block;
-    // The kind's own mesh as a resource path ("Models/Blocks/chair"), none for a plain cube
-    // textured by Texture. The model is authored on atlas cell (0, 0) and drawn moved to MeshCell.
-    Name Mesh;
-    TextureCoordinates MeshCell;
+    std::shared_ptr<Engine::Mesh> Mesh;  // The kind's own mesh; none for a plain cube textured by Texture
     Name Sound;                 // Landing sound of the kind's material
     BlockGroup Group = BlockGroup::Solid;
     TextureParam Texture;       // Atlas cells of a plain cube
@@ -27,9 +26,7 @@ struct MeshBlock {
     bool Chest = false;
     int32_t Symmetry = 0;       // How a mirrored custom mesh is turned
 
-    bool HasMesh() const { return !Mesh.IsNone(); }
+    bool HasMesh() const { return Mesh != nullptr; }
 };
-
-static_assert(std::is_trivially_copyable_v<MeshBlock>);
 
 } // namespace Keldrin

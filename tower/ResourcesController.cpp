@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/render/ObjLoader.h"
+#include "engine/render/Texture.h"
 #include "tower/MapGenerator.h"
 
 #include <algorithm>
@@ -17,8 +19,6 @@ constexpr const char* ChestTexturesPath = "Textures/Chests/";
 [[noreturn]] void MissingKey(const std::string& what, const std::string& name) {
     throw Engine::ResourceError(what + " \"" + name + "\" was not loaded");
 }
-
-bool ModelExists(const std::string& path) { return Engine::Resources::Exists(path, {".obj"}); }
 
 } // namespace
 
@@ -39,7 +39,7 @@ void ResourcesController::Create() {
 void ResourcesController::ReadSceneAssets() {
     _assets = SceneAssets();
     Engine::Json json = Engine::Resources::LoadJson(SceneAssets::Resource);
-    ReadJson(json, _assets, JsonField(SceneAssets::Resource));
+    SceneAssetsReader().Read(json, _assets, JsonField(SceneAssets::Resource));
 }
 
 void ResourcesController::ReadPalette() {
@@ -93,16 +93,22 @@ void ResourcesController::ReadBlockTypes() {
     // Every model exists once per material, moved to the material's atlas cell.
     for (const auto& [model, block] : _blocksContainer.Prefabs) {
         std::string path = ModelsPath + model;
-        if (!ModelExists(path)) {
+        std::shared_ptr<Engine::Mesh> source = Engine::ObjLoader::Load(path);
+        if (!source) {
             (table / "Prefabs" / model).Fail("model resource \"" + path + "\" not found");
         }
-        Name mesh = Name::Intern(path);
         for (const auto& [materialName, material] : _blocksContainer.Materials) {
+            auto mesh = std::make_shared<Engine::Mesh>(*source);
+            glm::vec2 offset(static_cast<float>(material.Texture.U) * AtlasCell, static_cast<float>(material.Texture.V) * AtlasCell);
+            for (glm::vec2& uv : mesh->EditUVs()) {
+                uv += offset;
+            }
+            mesh->MarkModified();
+            mesh->SetName(materialName + "_" + model);
             MeshBlock kind;
             kind.Sound = Name::Intern(material.Sound);
             kind.Walkthrough = block.Walkthrough;
-            kind.Mesh = mesh;
-            kind.MeshCell = material.Texture;
+            kind.Mesh = std::move(mesh);
             kind.Chest = block.Chest;
             kind.Group = GetBlockGroup(block.Group);
             kind.Symmetry = block.Symmetry;
@@ -126,12 +132,12 @@ void ResourcesController::ReadBlockTypes() {
             kind.Sound = Name::Intern(block.Sound);
             kind.Texture = block.Texture;
         }
+        // Most items are plain cubes without a model: only look for the ones that exist.
         std::string path = ModelsPath + name;
-        bool hasMesh = ModelExists(path);
-        if (hasMesh) {
-            kind.Mesh = Name::Intern(path);
+        if (Engine::Resources::Exists(path, {".obj"})) {
+            kind.Mesh = Engine::ObjLoader::Load(path);
         }
-        kind.Type = GetCustomType(name, block.Group, hasMesh);
+        kind.Type = GetCustomType(name, block.Group, kind.HasMesh());
         kind.Chest = block.Chest;
         kind.Symmetry = block.Symmetry;
         _blocks.Set(name, kind);
@@ -198,9 +204,9 @@ void ResourcesController::SetShadersForQuality(int quality) {
         }
     }
     if (quality == 1) {
-        _assets.MoonPlanetMaterial.EnableKeyword(ShadowsKeyword);
+        _assets.MoonPlanetMaterial->EnableKeyword(ShadowsKeyword);
     } else {
-        _assets.MoonPlanetMaterial.DisableKeyword(ShadowsKeyword);
+        _assets.MoonPlanetMaterial->DisableKeyword(ShadowsKeyword);
     }
 }
 
@@ -314,24 +320,24 @@ const Floor& ResourcesController::LoadFloor(const std::string& name) const {
 
 Skins ResourcesController::LoadSkins() { return LoadFromResources<Skins>("skins"); }
 
-const MaterialInfo& ResourcesController::ChestMaterial(const std::string& name, const MaterialInfo& templ,
-                                                       std::unordered_map<std::string, std::unique_ptr<MaterialInfo>>& cache) {
+const MaterialPtr& ResourcesController::ChestMaterial(const std::string& name, const MaterialPtr& templ,
+                                                      std::unordered_map<std::string, MaterialPtr>& cache) {
     auto it = cache.find(name);
     if (it != cache.end()) {
-        return *it->second;
+        return it->second;
     }
-    auto material = std::make_unique<MaterialInfo>(templ);
-    std::string texture = ChestTexturesPath + name;
+    auto material = std::make_shared<Engine::Material>(*templ);
     // A missing texture gives a material without one.
-    material->MainTexture = Engine::Resources::Exists(texture, {".png"}) ? texture : std::string();
-    return *cache.emplace(name, std::move(material)).first->second;
+    material->SetMainTexture(Engine::Texture::Load(ChestTexturesPath + name));
+    material->SetName(templ->Name() + " " + name);
+    return cache.emplace(name, std::move(material)).first->second;
 }
 
-const MaterialInfo& ResourcesController::GetChestMaterial(const std::string& name) {
+const MaterialPtr& ResourcesController::GetChestMaterial(const std::string& name) {
     return ChestMaterial(name, _assets.DefaultMaterial, _materials);
 }
 
-const MaterialInfo& ResourcesController::GetUnlitChestMaterial(const std::string& name) {
+const MaterialPtr& ResourcesController::GetUnlitChestMaterial(const std::string& name) {
     return ChestMaterial(name, _assets.UnlitMaterial, _unlitMaterials);
 }
 

@@ -13,7 +13,6 @@
 #include "tower/CostAndProfit.h"
 #include "tower/DataTables.h"
 #include "tower/Floor.h"
-#include "tower/MaterialInfo.h"
 #include "tower/OrderedMap.h"
 #include "tower/SceneAssets.h"
 
@@ -55,8 +54,8 @@ public:
     const BonusLayout& GetRandomBonusLevel(NextFloorType type) const;
     const Floor& LoadFloor(const std::string& name) const;
     static Skins LoadSkins();  // Reads the "skins" table anew
-    const MaterialInfo& GetChestMaterial(const std::string& name);
-    const MaterialInfo& GetUnlitChestMaterial(const std::string& name);
+    const MaterialPtr& GetChestMaterial(const std::string& name);
+    const MaterialPtr& GetUnlitChestMaterial(const std::string& name);
     const std::vector<std::string>& GetTierPreview(int tier) const;
     const std::vector<std::string>& GetLoadingBlocks() const { return _tiersPreview.Loading; }
     const std::vector<std::shared_ptr<const CharacterInfo>>& GetAllCharacters() const { return _characters; }
@@ -82,18 +81,18 @@ public:
     const std::vector<std::string>& Icons() const { return _assets.Icons; }
     const std::vector<FloorIcon>& FloorsIcons() const { return _assets.FloorsIcons; }
     const std::vector<LocationMaterials>& LocationMaterialsList() const { return _assets.Locations; }
-    const MaterialInfo& BwIconsMaterial() const { return _assets.BwIconsMaterial; }
-    const MaterialInfo& MoonPlanetMaterial() const { return _assets.MoonPlanetMaterial; }
+    const MaterialPtr& BwIconsMaterial() const { return _assets.BwIconsMaterial; }
+    const MaterialPtr& MoonPlanetMaterial() const { return _assets.MoonPlanetMaterial; }
     const std::vector<OddFloor>& OddFloors() const { return _assets.OddFloors; }
     const std::vector<std::string>& CharacterRank() const { return _assets.CharacterRank; }
     const std::vector<ShaderVariant>& ShaderVariants() const { return _assets.ShaderVariants; }
-    const OrderedMap<std::string>& ImposterHats() const { return _imposterHats; }
+    const OrderedMap<std::shared_ptr<Engine::Mesh>>& ImposterHats() const { return _imposterHats; }
     const OrderedMap<std::string>& ImposterSprites() const { return _imposterSprites; }
     const OrderedMap<ImposterColors>& ImposterColorsByName() const { return _imposterColorsByName; }
-    const MaterialInfo& ImposterMaterial() const { return _assets.ImposterMaterial; }
-    const MaterialInfo& ImposterHatMaterial() const { return _assets.ImposterHatMaterial; }
-    const MaterialInfo& ImposterGlassMaterial() const { return _assets.ImposterGlassMaterial; }
-    const std::string& ImposterHatTexture() const { return _assets.ImposterHatTexture; }
+    const MaterialPtr& ImposterMaterial() const { return _assets.ImposterMaterial; }
+    const MaterialPtr& ImposterHatMaterial() const { return _assets.ImposterHatMaterial; }
+    const MaterialPtr& ImposterGlassMaterial() const { return _assets.ImposterGlassMaterial; }
+    const std::shared_ptr<Engine::Texture>& ImposterHatTexture() const { return _assets.ImposterHatTexture; }
 
     static BlockGroup GetBlockGroup(const std::optional<std::string>& text);
     static BlockModelType GetCustomType(const std::string& name, const std::optional<std::string>& group, bool hasMesh);
@@ -106,8 +105,8 @@ private:
     void ReadTiersPreview();
     void ReadCharacters();
     void ReadCostAndProfit();
-    const MaterialInfo& ChestMaterial(const std::string& name, const MaterialInfo& templ,
-                                      std::unordered_map<std::string, std::unique_ptr<MaterialInfo>>& cache);
+    const MaterialPtr& ChestMaterial(const std::string& name, const MaterialPtr& templ,
+                                     std::unordered_map<std::string, MaterialPtr>& cache);
 
     Links _links;
     int _lastPalette = -1;
@@ -117,13 +116,13 @@ private:
     std::vector<BonusLayout> _bonusLayouts;
     TiersPreview _tiersPreview;
     Keldrin::Blocks _blocksContainer;
-    std::unordered_map<std::string, std::unique_ptr<MaterialInfo>> _materials;
-    std::unordered_map<std::string, std::unique_ptr<MaterialInfo>> _unlitMaterials;
+    std::unordered_map<std::string, MaterialPtr> _materials;
+    std::unordered_map<std::string, MaterialPtr> _unlitMaterials;
     BlockCatalogue _blocks;
     OrderedMap<BonusLayout> _bonusFloorsLayouts;
     std::vector<std::shared_ptr<const CharacterInfo>> _characters;
     SceneAssets _assets;
-    OrderedMap<std::string> _imposterHats;
+    OrderedMap<std::shared_ptr<Engine::Mesh>> _imposterHats;
     OrderedMap<std::string> _imposterSprites;
     OrderedMap<ImposterColors> _imposterColorsByName;
     OrderedMap<Floor> _floors;

@@ -1,5 +1,6 @@
 #include "tower/SceneAssets.h"
 
+#include "engine/render/ObjLoader.h"
 #include "tower/DataTables.h"
 
 namespace Keldrin {
@@ -7,21 +8,36 @@ namespace {
 
 using Engine::Json;
 
-void ReadColor(const Json& object, const char* key, glm::vec4& out, const JsonField& at) {
+void ReadColor(const Json& object, const char* key, Engine::Color& out, const JsonField& at) {
     if (const Json* v = FindKey(object, key, at)) {
         out = ParseColor(*v, at / key);
     }
 }
 
-template <typename T, typename F>
-void ReadList(const Json& object, const char* key, std::vector<T>& out, const JsonField& at, F&& read) {
-    ReadArray(object, key, out, at, read);
+const Engine::Shader* ReadShader(const Json& object, const char* key, const JsonField& at) {
+    const Json* v = FindKey(object, key, at);
+    if (!v) {
+        return &Engine::Shader::Default();
+    }
+    std::string name = ParseString(*v, at / key);
+    const Engine::Shader* shader = Engine::Shader::Find(name);
+    if (!shader) {
+        (at / key).Fail("names the shader \"" + name + "\", which the engine does not have");
+    }
+    return shader;
 }
 
-void ReadMaterial(const Json& object, const char* key, MaterialInfo& out, const JsonField& at) {
-    if (const Json* v = FindKey(object, key, at)) {
-        ReadJson(*v, out, at / key);
+std::shared_ptr<Engine::Mesh> ReadMesh(const Json& object, const char* key, const JsonField& at) {
+    const Json* v = FindKey(object, key, at);
+    if (!v) {
+        return nullptr;
     }
+    std::string path = ParseString(*v, at / key);
+    auto mesh = Engine::ObjLoader::Load(path);
+    if (!mesh) {
+        (at / key).Fail("mesh resource \"" + path + "\" not found");
+    }
+    return mesh;
 }
 
 void ReadFloorIcon(const Json& json, FloorIcon& out, const JsonField& at) {
@@ -34,12 +50,6 @@ void ReadFloorIcon(const Json& json, FloorIcon& out, const JsonField& at) {
     ReadInt(json, "Speed", out.Speed, at);
 }
 
-void ReadLocation(const Json& json, LocationMaterials& out, const JsonField& at) {
-    ReadMaterial(json, "Main", out.Main, at);
-    ReadMaterial(json, "Npc", out.Npc, at);
-    ReadMaterial(json, "CharacterAvatar", out.CharacterAvatar, at);
-}
-
 void ReadOddFloor(const Json& json, OddFloor& out, const JsonField& at) {
     ReadEnum(json, "Floor", out.Floor, NextFloorTypeNames, at);
     ReadString(json, "Layout", out.Layout, at);
@@ -49,17 +59,17 @@ void ReadOddFloor(const Json& json, OddFloor& out, const JsonField& at) {
 }
 
 void ReadShaderVariant(const Json& json, ShaderVariant& out, const JsonField& at) {
-    ReadString(json, "Earth", out.Earth, at);
-    ReadString(json, "Moon", out.Moon, at);
-    ReadString(json, "Water", out.Water, at);
-    ReadString(json, "Island", out.Island, at);
-    ReadString(json, "Ground", out.Ground, at);
+    out.Earth = ReadShader(json, "Earth", at);
+    out.Moon = ReadShader(json, "Moon", at);
+    out.Water = ReadShader(json, "Water", at);
+    out.Island = ReadShader(json, "Island", at);
+    out.Ground = ReadShader(json, "Ground", at);
 }
 
 void ReadImposterBundle(const Json& json, ImposterBundle& out, const JsonField& at) {
     ReadString(json, "Name", out.Name, at);
     ReadString(json, "Sprite", out.Sprite, at);
-    ReadString(json, "Hat", out.Hat, at);
+    out.Hat = ReadMesh(json, "Hat", at);
     ReadColor(json, "Color", out.Color, at);
     ReadColor(json, "GlowColor", out.GlowColor, at);
 }
@@ -73,7 +83,7 @@ int HexDigit(char c) {
 
 } // namespace
 
-glm::vec4 ParseColor(const Json& value, const JsonField& at) {
+Engine::Color ParseColor(const Json& value, const JsonField& at) {
     std::string text = ParseString(value, at);
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
         at.Fail("\"" + text + "\" is not a colour #RRGGBB or #RRGGBBAA");
@@ -90,33 +100,70 @@ glm::vec4 ParseColor(const Json& value, const JsonField& at) {
     return {c[0], c[1], c[2], c[3]};
 }
 
-void ReadJson(const Json& json, MaterialInfo& out, const JsonField& at) {
-    ReadString(json, "Name", out.Name, at);
-    ReadString(json, "Shader", out.Shader, at);
-    ReadString(json, "MainTexture", out.MainTexture, at);
-    ReadColor(json, "Color", out.Color, at);
-    ReadColor(json, "GlowColor", out.GlowColor, at);
-    ReadStrings(json, "Keywords", out.Keywords, at);
+std::shared_ptr<Engine::Texture> SceneAssetsReader::LoadTexture(const std::string& path) {
+    auto it = _textures.find(path);
+    if (it == _textures.end()) {
+        it = _textures.emplace(path, Engine::Texture::Load(path)).first;
+    }
+    return it->second;
 }
 
-void ReadJson(const Json& json, SceneAssets& out, const JsonField& at) {
-    ReadMaterial(json, "DefaultMaterial", out.DefaultMaterial, at);
-    ReadMaterial(json, "UnlitMaterial", out.UnlitMaterial, at);
+MaterialPtr SceneAssetsReader::ReadMaterial(const Json& json, const JsonField& at) {
+    auto material = std::make_shared<Engine::Material>(ReadShader(json, "Shader", at));
+    std::string name;
+    ReadString(json, "Name", name, at);
+    material->SetName(name);
+    std::string texture;
+    ReadString(json, "MainTexture", texture, at);
+    if (!texture.empty()) {
+        material->SetMainTexture(LoadTexture(texture));
+    }
+    if (const Json* v = FindKey(json, "Color", at)) {
+        material->SetColor("_Color", ParseColor(*v, at / "Color"));
+    }
+    if (const Json* v = FindKey(json, "GlowColor", at)) {
+        material->SetColor("_GlowColor", ParseColor(*v, at / "GlowColor"));
+    }
+    std::vector<std::string> keywords;
+    ReadStrings(json, "Keywords", keywords, at);
+    for (const std::string& k : keywords) {
+        material->EnableKeyword(k);
+    }
+    return material;
+}
+
+void SceneAssetsReader::Read(const Json& json, SceneAssets& out, const JsonField& at) {
+    auto material = [&](const char* key) {
+        const Json* v = FindKey(json, key, at);
+        return v ? ReadMaterial(*v, at / key) : std::make_shared<Engine::Material>();
+    };
+    out.DefaultMaterial = material("DefaultMaterial");
+    out.UnlitMaterial = material("UnlitMaterial");
     ReadStrings(json, "MilestonesIcons", out.MilestonesIcons, at);
     ReadStrings(json, "LandmarksIcons", out.LandmarksIcons, at);
     ReadStrings(json, "Icons", out.Icons, at);
-    ReadList(json, "FloorsIcons", out.FloorsIcons, at, ReadFloorIcon);
-    ReadList(json, "Locations", out.Locations, at, ReadLocation);
-    ReadMaterial(json, "MoonPlanetMaterial", out.MoonPlanetMaterial, at);
-    ReadMaterial(json, "BwIconsMaterial", out.BwIconsMaterial, at);
-    ReadList(json, "OddFloors", out.OddFloors, at, ReadOddFloor);
+    ReadArray(json, "FloorsIcons", out.FloorsIcons, at, ReadFloorIcon);
+    ReadArray(json, "Locations", out.Locations, at, [this](const Json& v, LocationMaterials& l, const JsonField& f) {
+        auto part = [&](const char* key) {
+            const Json* m = FindKey(v, key, f);
+            return m ? ReadMaterial(*m, f / key) : std::make_shared<Engine::Material>();
+        };
+        l.Main = part("Main");
+        l.Npc = part("Npc");
+        l.CharacterAvatar = part("CharacterAvatar");
+    });
+    out.MoonPlanetMaterial = material("MoonPlanetMaterial");
+    out.BwIconsMaterial = material("BwIconsMaterial");
+    ReadArray(json, "OddFloors", out.OddFloors, at, ReadOddFloor);
     ReadStrings(json, "CharacterRank", out.CharacterRank, at);
-    ReadList(json, "ShaderVariants", out.ShaderVariants, at, ReadShaderVariant);
-    ReadList(json, "ImposterBundles", out.ImposterBundles, at, ReadImposterBundle);
-    ReadString(json, "ImposterHatTexture", out.ImposterHatTexture, at);
-    ReadMaterial(json, "ImposterMaterial", out.ImposterMaterial, at);
-    ReadMaterial(json, "ImposterHatMaterial", out.ImposterHatMaterial, at);
-    ReadMaterial(json, "ImposterGlassMaterial", out.ImposterGlassMaterial, at);
+    ReadArray(json, "ShaderVariants", out.ShaderVariants, at, ReadShaderVariant);
+    ReadArray(json, "ImposterBundles", out.ImposterBundles, at, ReadImposterBundle);
+    std::string hatTexture;
+    ReadString(json, "ImposterHatTexture", hatTexture, at);
+    out.ImposterHatTexture = hatTexture.empty() ? nullptr : LoadTexture(hatTexture);
+    out.ImposterMaterial = material("ImposterMaterial");
+    out.ImposterHatMaterial = material("ImposterHatMaterial");
+    out.ImposterGlassMaterial = material("ImposterGlassMaterial");
 }
 
 } // namespace Keldrin

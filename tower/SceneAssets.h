@@ -5,11 +5,15 @@
 
 #include "features/OddFloor.h"
 #include "tower/JsonField.h"
-#include "tower/MaterialInfo.h"
-
-#include <glm/vec4.hpp>
+#include "engine/render/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,51 +26,67 @@ struct FloorIcon {
     int32_t Speed = 0;
 };
 
+using MaterialPtr = std::shared_ptr<Engine::Material>;
+
 // The materials of one location.
 struct LocationMaterials {
-    MaterialInfo Main, Npc, CharacterAvatar;
+    MaterialPtr Main, Npc, CharacterAvatar;
 };
 
 // The shaders of one quality level.
 struct ShaderVariant {
-    std::string Earth, Moon, Water, Island, Ground;
+    const Engine::Shader* Earth = nullptr;
+    const Engine::Shader* Moon = nullptr;
+    const Engine::Shader* Water = nullptr;
+    const Engine::Shader* Island = nullptr;
+    const Engine::Shader* Ground = nullptr;
 };
 
 struct ImposterBundle {
     std::string Name;
     std::string Sprite;
-    std::string Hat;  // Mesh
-    glm::vec4 Color{1.0f, 1.0f, 1.0f, 1.0f};
-    glm::vec4 GlowColor{1.0f, 1.0f, 1.0f, 1.0f};
+    std::shared_ptr<Engine::Mesh> Hat;
+    Engine::Color Color;
+    Engine::Color GlowColor;
 };
 
 // Two colours of one imposter.
 struct ImposterColors {
-    glm::vec4 Color{1.0f, 1.0f, 1.0f, 1.0f};
-    glm::vec4 Glow{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color Color;
+    Engine::Color Glow;
 };
 
 struct SceneAssets {
     static constexpr const char* Resource = "Scenes/GameScene";
 
-    MaterialInfo DefaultMaterial;   // Template of chest materials
-    MaterialInfo UnlitMaterial;     // Template of unlit chest materials
+    MaterialPtr DefaultMaterial;    // Template of chest materials
+    MaterialPtr UnlitMaterial;      // Template of unlit chest materials
     std::vector<std::string> MilestonesIcons, LandmarksIcons, Icons;
     std::vector<FloorIcon> FloorsIcons;
     std::vector<LocationMaterials> Locations;
-    MaterialInfo MoonPlanetMaterial;
-    MaterialInfo BwIconsMaterial;
+    MaterialPtr MoonPlanetMaterial;
+    MaterialPtr BwIconsMaterial;
     std::vector<OddFloor> OddFloors;
     std::vector<std::string> CharacterRank;
     std::vector<ShaderVariant> ShaderVariants;  // Index = quality level
     std::vector<ImposterBundle> ImposterBundles;
-    std::string ImposterHatTexture;
-    MaterialInfo ImposterMaterial, ImposterHatMaterial, ImposterGlassMaterial;
+    std::shared_ptr<Engine::Texture> ImposterHatTexture;
+    MaterialPtr ImposterMaterial, ImposterHatMaterial, ImposterGlassMaterial;
 };
 
 // Colours are "#RRGGBB" or "#RRGGBBAA".
-glm::vec4 ParseColor(const Engine::Json& value, const JsonField& at);
-void ReadJson(const Engine::Json& json, MaterialInfo& out, const JsonField& at);
-void ReadJson(const Engine::Json& json, SceneAssets& out, const JsonField& at);
+Engine::Color ParseColor(const Engine::Json& value, const JsonField& at);
+
+// Reads the assets, making their materials and loading their textures and meshes (each path once).
+// An unknown shader or a missing mesh throws naming the field; a missing texture leaves none.
+class SceneAssetsReader {
+public:
+    void Read(const Engine::Json& json, SceneAssets& out, const JsonField& at);
+    MaterialPtr ReadMaterial(const Engine::Json& json, const JsonField& at);
+    std::shared_ptr<Engine::Texture> LoadTexture(const std::string& path);
+
+private:
+    std::map<std::string, std::shared_ptr<Engine::Texture>> _textures;
+};
 
 } // namespace Keldrin

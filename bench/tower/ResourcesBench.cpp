@@ -4,6 +4,7 @@
 #include "bench/AllocationCounter.h"
 
 #include "engine/Resources.h"
+#include "engine/render/ObjLoader.h"
 #include "tower/DataTables.h"
 #include "tower/FloorType.h"
 #include "tower/MapGenerator.h"
@@ -100,5 +101,24 @@ void BM_FloorTypeRefillMaps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloorTypeRefillMaps)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// Loading the block models from their OBJ resources.
+void BM_LoadBlockModels(benchmark::State& state) {
+    UseBuiltResources();
+    const char* models[] = {"stairs", "chair", "table", "door", "glass", "lamp", "chest", "golden_chest", "cat_cage", "portal_frame"};
+    for (auto _ : state) {
+        size_t vertices = 0;
+        for (const char* m : models) {
+            auto mesh = Engine::ObjLoader::Load(std::string("Models/Blocks/") + m);
+            vertices += mesh ? mesh->VertexCount() : 0;
+        }
+        benchmark::DoNotOptimize(vertices);
+    }
+}
+BENCHMARK(BM_LoadBlockModels)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "tower/LayoutWriter.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace KeldrinTest {
@@ -34,6 +36,21 @@ protected:
         std::filesystem::path file = _dir / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+    }
+    // A 2 x 2 PNG.
+    void WritePng(const std::string& path) {
+        std::vector<uint8_t> pixels(2 * 2 * 4, 200);
+        int written = 0;
+        std::vector<uint8_t> bytes;
+        stbi_write_png_to_func(
+            [](void* context, void* data, int size) {
+                auto* out = static_cast<std::vector<uint8_t>*>(context);
+                out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+            },
+            &bytes, 2, 2, 4, pixels.data(), 8);
+        written = static_cast<int>(bytes.size());
+        ASSERT_GT(written, 0);
+        Write(path, std::string(bytes.begin(), bytes.end()));
     }
     void Remove(const std::string& path) { std::filesystem::remove(_dir / path); }
 

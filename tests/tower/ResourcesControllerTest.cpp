@@ -29,17 +29,24 @@ const char* CostTable =
     "0\t0\t0\t0\t0\t0\t0\t0\t90\t0\n"
     "0\t0\t0\t0\t0\t0\t0\t0\t0\t100\n";
 
+// One triangle on atlas cell (0, 0).
+const char* Triangle =
+    "v 0 0 0\nv 1 0 0\nv 0 1 0\n"
+    "vt 0 0\nvt 0.03125 0\nvt 0 0.03125\n"
+    "vn 0 0 1\n"
+    "f 1/1/1 2/2/1 3/3/1\n";
+
 class ResourcesControllerTest : public KeldrinTest::ResourceFolder {
 protected:
     void SetUp() override {
         ResourceFolder::SetUp();
         Write("Scenes/GameScene.json", R"({
-            "DefaultMaterial": {"Name": "chest", "Shader": "Block"},
-            "UnlitMaterial": {"Name": "chest_unlit", "Shader": "Unlit"},
-            "MoonPlanetMaterial": {"Name": "moon", "Shader": "Planet"},
+            "DefaultMaterial": {"Name": "chest", "Shader": "Keldrin/Block"},
+            "UnlitMaterial": {"Name": "chest_unlit", "Shader": "Keldrin/Unlit"},
+            "MoonPlanetMaterial": {"Name": "moon", "Shader": "Keldrin/LitTextured"},
             "OddFloors": [{"Floor": "Cake", "Layout": "cake"}, {"Floor": 5, "Layout": "pigeon"}],
-            "ShaderVariants": [{"Earth": "EarthLow"}, {"Earth": "EarthHigh"}],
-            "ImposterBundles": [{"Name": "red", "Sprite": "Sprites/red", "Hat": "Models/Hats/red",
+            "ShaderVariants": [{"Earth": "Keldrin/Unlit"}, {"Earth": "Keldrin/LitTextured"}],
+            "ImposterBundles": [{"Name": "red", "Sprite": "Sprites/red", "Hat": "Models/Blocks/cage",
                                  "Color": "#FF0000", "GlowColor": "#FF000080"}]})");
         Write("palettes.json", R"({
             "Order": ["one", "two", "single"],
@@ -67,9 +74,9 @@ protected:
                       "cage": {"Group": "furniture", "Chest": true, "Unknown": 4},
                       "npc": {"Group": "npc", "Walkthrough": true},
                       "glass": {"Group": "translucent"}}})");
-        Write("Models/Blocks/chair.obj", "v 0 0 0\n");
-        Write("Models/Blocks/door.obj", "v 0 0 0\n");
-        Write("Models/Blocks/cage.obj", "v 0 0 0\n");
+        Write("Models/Blocks/chair.obj", Triangle);
+        Write("Models/Blocks/door.obj", Triangle);
+        Write("Models/Blocks/cage.obj", Triangle);
         Write("tiers_preview.json", R"({"Previews": {"one": {"Main": ["stone"]}, "two": {"Main": ["wood_chair"]},
             "single": {"Main": ["glass", "stone"]}}, "Loading": ["stone", "glass"]})");
         Write("characters.json", R"({"Items": {
@@ -78,7 +85,7 @@ protected:
             "amy": {"Mesh": "human", "Bonus": "HardCurrency", "Tap": true, "Layout": {"Layout": "bonus_chest", "Palette": "a"}}}})");
         Write("skins.json", R"({"Types": [["a1"], ["b1", "b2"]], "Layouts": {"cafeteria": ["chef"]}, "Bonus": ["duckgirl"]})");
         Write("cost_and_profit.txt", CostTable);
-        Write("Textures/Chests/golden.png", "png");
+        WritePng("Textures/Chests/golden.png");
     }
 
     void TearDown() override {
@@ -91,7 +98,7 @@ protected:
         Engine::Random::SetSource(_random);
         ResourcesController r;
         ResourcesController::Links links;
-        links.SetQualityShaders = [this](const Keldrin::ShaderVariant& v) { _shaders.push_back(v.Earth); };
+        links.SetQualityShaders = [this](const Keldrin::ShaderVariant& v) { _shaders.push_back(v.Earth->Name()); };
         r.Construct(std::move(links));
         return r;
     }
@@ -240,8 +247,15 @@ TEST_F(ResourcesControllerTest, EveryModelOncePerMaterial) {
     }
     const Keldrin::MeshBlock& chair = r.Blocks().At("gold_chair");
     EXPECT_EQ(chair.Type, BlockModelType::Custom);
-    EXPECT_EQ(chair.Mesh, "Models/Blocks/chair");
-    EXPECT_EQ(chair.MeshCell, (Keldrin::TextureCoordinates{7, 2}));
+    ASSERT_TRUE(chair.HasMesh());
+    // The model is moved from cell (0, 0) to the material's cell (7, 2).
+    ASSERT_EQ(chair.Mesh->UVs().size(), 3u);
+    EXPECT_FLOAT_EQ(chair.Mesh->UVs()[1].x, 7.0f / 32.0f + 0.03125f);
+    EXPECT_FLOAT_EQ(chair.Mesh->UVs()[1].y, 2.0f / 32.0f);
+    EXPECT_EQ(chair.Mesh->Vertices().size(), 3u);
+    // Each material has a mesh of its own; the shared model is not changed.
+    EXPECT_NE(r.Blocks().At("wood_chair").Mesh, chair.Mesh);
+    EXPECT_FLOAT_EQ(r.Blocks().At("wood_chair").Mesh->UVs()[1].x, 3.0f / 32.0f + 0.03125f);
     EXPECT_EQ(chair.Sound, "ring");
     EXPECT_EQ(chair.Group, BlockGroup::Furniture);
     EXPECT_TRUE(chair.Walkthrough);
@@ -273,7 +287,8 @@ TEST_F(ResourcesControllerTest, ItemTypes) {
     EXPECT_EQ(r.Blocks().At("glass").Group, BlockGroup::Translucent);
     EXPECT_EQ(r.Blocks().At("cage").Type, BlockModelType::Custom);
     EXPECT_TRUE(r.Blocks().At("cage").Chest);
-    EXPECT_EQ(r.Blocks().At("cage").Mesh, "Models/Blocks/cage");
+    ASSERT_TRUE(r.Blocks().At("cage").HasMesh());
+    EXPECT_FLOAT_EQ(r.Blocks().At("cage").Mesh->UVs()[1].x, 0.03125f);  // Items keep their own coordinates
     EXPECT_EQ(r.Blocks().At("error").Type, BlockModelType::Block);
     EXPECT_EQ(r.Blocks().At("error").Texture.Top, (Keldrin::TextureCoordinates{31, 31}));
     EXPECT_THROW(r.Blocks().At("missing"), Engine::ResourceError);
@@ -308,7 +323,7 @@ TEST_F(ResourcesControllerTest, Characters) {
     ASSERT_EQ(r.TapCharacters().size(), 2u);
     EXPECT_EQ(r.TapCharacters()[0], all[0]);
     EXPECT_EQ(r.TapCharacters()[1], all[2]);
-    EXPECT_EQ(r.ImposterHats().At("red"), "Models/Hats/red");
+    ASSERT_NE(r.ImposterHats().At("red"), nullptr);
     EXPECT_EQ(r.ImposterSprites().At("red"), "Sprites/red");
     EXPECT_FLOAT_EQ(r.ImposterColorsByName().At("red").Glow.a, 128.0f / 255.0f);
     EXPECT_FLOAT_EQ(r.ImposterColorsByName().At("red").Color.r, 1.0f);
@@ -318,27 +333,29 @@ TEST_F(ResourcesControllerTest, QualityShadersAndShadowKeyword) {
     ResourcesController r = Make();
     r.Create();
     r.SetShadersForQuality(1);
-    EXPECT_TRUE(r.MoonPlanetMaterial().IsKeywordEnabled("HAS_SHADOWS"));
+    EXPECT_TRUE(r.MoonPlanetMaterial()->IsKeywordEnabled("HAS_SHADOWS"));
     r.SetShadersForQuality(0);
-    EXPECT_FALSE(r.MoonPlanetMaterial().IsKeywordEnabled("HAS_SHADOWS"));
-    EXPECT_EQ(_shaders, (std::vector<std::string>{"EarthHigh", "EarthLow"}));
+    EXPECT_FALSE(r.MoonPlanetMaterial()->IsKeywordEnabled("HAS_SHADOWS"));
+    EXPECT_EQ(_shaders, (std::vector<std::string>{"Keldrin/LitTextured", "Keldrin/Unlit"}));
     Engine::LogCapture log;
     r.SetShadersForQuality(4);
     EXPECT_TRUE(log.Contains("No shader variant for quality 4"));
-    EXPECT_EQ(_shaders.back(), "EarthHigh");
+    EXPECT_EQ(_shaders.back(), "Keldrin/LitTextured");
 }
 
 TEST_F(ResourcesControllerTest, ChestMaterialsAreMadeOnceFromTheirTemplates) {
     ResourcesController r = Make();
     r.Create();
-    const Keldrin::MaterialInfo& golden = r.GetChestMaterial("golden");
-    EXPECT_EQ(golden.MainTexture, "Textures/Chests/golden");
-    EXPECT_EQ(golden.Shader, "Block");
-    EXPECT_EQ(&r.GetChestMaterial("golden"), &golden);
-    const Keldrin::MaterialInfo& unlit = r.GetUnlitChestMaterial("golden");
-    EXPECT_NE(&unlit, &golden);
-    EXPECT_EQ(unlit.Shader, "Unlit");
-    EXPECT_EQ(r.GetChestMaterial("plain").MainTexture, "");  // No texture: a material without one
+    const Keldrin::MaterialPtr& golden = r.GetChestMaterial("golden");
+    ASSERT_NE(golden->GetMainTexture(), nullptr);
+    EXPECT_EQ(golden->GetMainTexture()->Width(), 2);
+    EXPECT_EQ(golden->GetShader().Name(), "Keldrin/Block");
+    EXPECT_EQ(r.GetChestMaterial("golden"), golden);
+    const Keldrin::MaterialPtr& unlit = r.GetUnlitChestMaterial("golden");
+    EXPECT_NE(unlit, golden);
+    EXPECT_EQ(unlit->GetShader().Name(), "Keldrin/Unlit");
+    EXPECT_EQ(r.GetChestMaterial("plain")->GetMainTexture(), nullptr);  // No texture: a material without one
+    EXPECT_EQ(r.GetChestMaterial("plain")->GetShader().Name(), "Keldrin/Block");
 }
 
 TEST_F(ResourcesControllerTest, SkinsAreReadAnewEachTime) {
@@ -388,6 +405,11 @@ TEST_F(ResourcesControllerTest, FatalDataErrorsNameResourceAndField) {
         {"missing scene assets", "Scenes/GameScene.json", nullptr, "Resource \"Scenes/GameScene\" not found"},
         {"bad colour", "Scenes/GameScene.json", R"({"ImposterBundles": [{"Color": "red"}]})",
          "field \"ImposterBundles[0].Color\": \"red\" is not a colour"},
+        {"unknown shader", "Scenes/GameScene.json", R"({"Locations": [{"Npc": {"Shader": "Toon"}}]})",
+         "field \"Locations[0].Npc.Shader\": names the shader \"Toon\", which the engine does not have"},
+        {"missing hat", "Scenes/GameScene.json", R"({"ImposterBundles": [{"Hat": "Models/Hats/none"}]})",
+         "field \"ImposterBundles[0].Hat\": mesh resource \"Models/Hats/none\" not found"},
+        {"malformed model", "Models/Blocks/door.obj", "f 1/1/1 9/9/9 3/3/3\n", "Models/Blocks/door"},
         {"short cost line", "cost_and_profit.txt", "1\t2\n1\n1\n1\n1\n1\n1\n1\n1\n1\n",
          "Resource \"cost_and_profit\": line 1 has 2 cells, needs 10"},
     };

@@ -186,35 +186,36 @@ def scene_assets(groups):
                              "ResourceMesh": "Models/Blocks/" + ["chair", "table", "lamp", "stairs", "chest", "door", "glass", "golden_chest"][i],
                              "Speed": 30 + 5 * i})
     return {
-        "DefaultMaterial": mat("chest", "Block"),
-        "UnlitMaterial": mat("chest_unlit", "Unlit"),
+        "DefaultMaterial": mat("chest", "Keldrin/Block"),
+        "UnlitMaterial": mat("chest_unlit", "Keldrin/Unlit"),
         "MilestonesIcons": ["Sprites/Milestones/" + n for n in ("clouds", "space", "moon", "moon_atmosphere", "moon_orbit", "mars")],
         "LandmarksIcons": ["Sprites/Landmarks/" + n for n in ("pisa", "big_ben", "pyramid", "space_needle", "eiffel", "empire",
                                                              "world_trade_center", "shanghai", "burj_khalifa")],
         "Icons": ["Sprites/Icons/" + n for n in ("coin", "gem", "speed", "money", "bonus")],
         "FloorsIcons": floors_icons,
         "Locations": [
-            {"Main": mat("earth_blocks", "Block", "Textures/Blocks/atlas"), "Npc": mat("earth_npc", "Character"),
-             "CharacterAvatar": mat("earth_avatar", "Unlit")},
-            {"Main": mat("moon_blocks", "Block", "Textures/Blocks/atlas", Color="#dfe6ff"), "Npc": mat("moon_npc", "Character", Color="#dfe6ff"),
-             "CharacterAvatar": mat("moon_avatar", "Unlit")},
+            {"Main": mat("earth_blocks", "Keldrin/Block", "Textures/Blocks/atlas"), "Npc": mat("earth_npc", "Keldrin/LitTextured"),
+             "CharacterAvatar": mat("earth_avatar", "Keldrin/Unlit")},
+            {"Main": mat("moon_blocks", "Keldrin/Block", "Textures/Blocks/atlas", Color="#dfe6ff"), "Npc": mat("moon_npc", "Keldrin/LitTextured", Color="#dfe6ff"),
+             "CharacterAvatar": mat("moon_avatar", "Keldrin/Unlit")},
         ],
-        "MoonPlanetMaterial": mat("moon_planet", "Planet", "", Keywords=["HAS_SHADOWS"]),
-        "BwIconsMaterial": mat("bw_icons", "Grayscale"),
+        "MoonPlanetMaterial": mat("moon_planet", "Keldrin/LitTextured", "", Keywords=["HAS_SHADOWS"]),
+        "BwIconsMaterial": mat("bw_icons", "Keldrin/Unlit"),
         "OddFloors": [{"Floor": kind, "Layout": layout, "TranslationKey": "odd_" + layout,
                        "IconSprite": "Sprites/OddFloors/" + layout + "_icon", "ImageSprite": "Sprites/OddFloors/" + layout + "_image"}
                       for kind, layout in ODD_FLOORS],
         "CharacterRank": ["Sprites/Ranks/rank_" + str(i) for i in range(4)],
         "ShaderVariants": [
-            {"Earth": "EarthSimple", "Moon": "MoonSimple", "Water": "WaterSimple", "Island": "IslandSimple", "Ground": "GroundSimple"},
-            {"Earth": "Earth", "Moon": "Moon", "Water": "Water", "Island": "Island", "Ground": "Ground"},
+            {"Earth": "Keldrin/Unlit", "Moon": "Keldrin/Unlit", "Water": "Keldrin/Unlit", "Island": "Keldrin/Block", "Ground": "Keldrin/Block"},
+            {"Earth": "Keldrin/LitTextured", "Moon": "Keldrin/LitTextured", "Water": "Keldrin/LitTextured",
+             "Island": "Keldrin/BlockShadows", "Ground": "Keldrin/BlockShadows"},
         ],
         "ImposterBundles": [{"Name": n, "Sprite": "Sprites/Imposters/" + n, "Hat": "Models/Hats/" + hat, "Color": c, "GlowColor": g}
                             for n, (c, g, hat) in IMPOSTERS.items()],
         "ImposterHatTexture": "Textures/Skins/imposter/hats",
-        "ImposterMaterial": mat("imposter", "Character"),
-        "ImposterHatMaterial": mat("imposter_hat", "Block", "Textures/Skins/imposter/hats"),
-        "ImposterGlassMaterial": mat("imposter_glass", "Translucent", Color="#bfe8ffc0"),
+        "ImposterMaterial": mat("imposter", "Keldrin/LitTextured"),
+        "ImposterHatMaterial": mat("imposter_hat", "Keldrin/LitTextured", "Textures/Skins/imposter/hats"),
+        "ImposterGlassMaterial": mat("imposter_glass", "Keldrin/Translucent", Color="#bfe8ffc0"),
     }
 
 
