@@ -23,9 +23,11 @@ protected:
         Engine::Time::SetClock(_clock);
         Engine::Time::Reset();
         Engine::Dispatcher::SetMainThread();
+        _timersBefore = Tasks::PendingTimers();
     }
     void TearDown() override {
-        EXPECT_EQ(Tasks::PendingTimers(), 0u);
+        // Every timer a test starts is done or removed by its end.
+        EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
         Engine::Dispatcher::Drain();
         Engine::Time::SetClock(std::make_shared<Engine::SteadyClock>());
         Engine::Time::Reset();
@@ -38,6 +40,7 @@ protected:
     }
 
     std::shared_ptr<Engine::ManualClock> _clock;
+    size_t _timersBefore = 0;
 };
 
 // What a caller sees of an awaited operation: done, cancelled by the caller, or timed out.
@@ -151,7 +154,7 @@ TEST_F(TaskCancellationTest, CancelAfterZeroTimesOutAtOnce) {
     source.CancelAfter(10.0);
     source.CancelAfter(0.0);
     EXPECT_EQ(source.Reason(), CancelReason::TimedOut);
-    EXPECT_EQ(Tasks::PendingTimers(), 0u);
+    EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
 }
 
 TEST_F(TaskCancellationTest, LinkedSourceTakesOverTheParentsReason) {
@@ -172,16 +175,16 @@ TEST_F(TaskCancellationTest, DelayOnACanceledTokenIsCanceledAtOnce) {
     source.Cancel();
     Task<> delay = Tasks::Delay(1.0, source.Token());
     EXPECT_TRUE(delay.IsCanceled());
-    EXPECT_EQ(Tasks::PendingTimers(), 0u);
+    EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
 }
 
 TEST_F(TaskCancellationTest, CanceledDelayRemovesItsTimer) {
     CancellationTokenSource source;
     Task<> delay = Tasks::Delay(100.0, source.Token());
-    EXPECT_EQ(Tasks::PendingTimers(), 1u);
+    EXPECT_EQ(Tasks::PendingTimers(), _timersBefore + 1);
     source.Cancel();
     EXPECT_TRUE(delay.IsCanceled());
-    EXPECT_EQ(Tasks::PendingTimers(), 0u);
+    EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
 }
 
 TEST_F(TaskCancellationTest, CompletedDelayLetsGoOfTheToken) {

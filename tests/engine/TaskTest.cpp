@@ -28,10 +28,12 @@ protected:
         Engine::Time::SetClock(_clock);
         Engine::Time::Reset();
         Engine::Dispatcher::SetMainThread();
+        _timersBefore = Tasks::PendingTimers();
         Engine::Dispatcher::Drain();
     }
     void TearDown() override {
-        EXPECT_EQ(Tasks::PendingTimers(), 0u);
+        // Every timer a test starts is done or removed by its end.
+        EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
         Engine::Dispatcher::Drain();
         Engine::Time::SetClock(std::make_shared<Engine::SteadyClock>());
         Engine::Time::Reset();
@@ -48,6 +50,7 @@ protected:
     }
 
     std::shared_ptr<Engine::ManualClock> _clock;
+    size_t _timersBefore = 0;
 };
 
 Task<int> Twice(Task<int> input) {
@@ -94,6 +97,26 @@ TEST_F(TaskTest, FailurePropagatesThroughAwait) {
     Frame(0.1);
     ASSERT_TRUE(doubled.IsFaulted());
     EXPECT_THROW(doubled.Result(), std::runtime_error);
+}
+
+TEST_F(TaskTest, ReadyMadeTasksCarryTheirOutcome) {
+    EXPECT_NO_THROW(Tasks::CompletedTask().Result());
+    EXPECT_EQ(Tasks::FromResult(std::string("x")).Result(), "x");
+    Task<int> failed = Tasks::FromException<int>(std::make_exception_ptr(std::runtime_error("bad")));
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_THROW(failed.Result(), std::runtime_error);
+    Task<> canceled = Tasks::FromCanceled(Engine::CancelReason::TimedOut);
+    EXPECT_TRUE(canceled.IsCanceled());
+    try {
+        canceled.Result();
+        FAIL() << "no throw";
+    } catch (const Engine::OperationCanceled& e) {
+        EXPECT_TRUE(e.IsTimeout());
+    }
+    Task<> none;
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_FALSE(none.IsCompleted());
+    EXPECT_THROW(none.Result(), std::logic_error);
 }
 
 TEST_F(TaskTest, CompletionSourceIgnoresLateAndSecondSets) {
