@@ -100,6 +100,10 @@ void SdlWindow::PollEvents() {
     if (_native->window == nullptr) {
         return;
     }
+    const bool saverWanted = !Screen::NeverSleep();
+    if (saverWanted != bool(SDL_IsScreenSaverEnabled())) {
+        saverWanted ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
