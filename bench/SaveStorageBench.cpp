@@ -40,16 +40,16 @@ void BM_WriteAtomically(benchmark::State& state) {
     Localization localization;
     MessagePopup messages;
     Engine::LocalFileSystem files;
-    SaveStorage storage(localization, messages, files);
+    auto storage = SaveStorage::Make(localization, messages, files);
     const auto data = LargeSaveBytes();
-    storage.WriteAtomically(data, temp, main, &backup);
+    storage->WriteAtomically(data, temp, main, &backup);
 
     using Clock = std::chrono::steady_clock;
     double atomicSeconds = 0.0;
     double bareSeconds = 0.0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        storage.WriteAtomically(data, temp, main, &backup);
+        storage->WriteAtomically(data, temp, main, &backup);
         auto t1 = Clock::now();
         files.Write(bare, data);
         files.SyncFile(bare);

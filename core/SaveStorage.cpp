@@ -55,6 +55,14 @@ void LogError(std::exception_ptr e) {
 
 } // namespace
 
+SaveStorage::SaveStorage(Localization& localization, MessagePopup& messages)
+    : SaveStorage(localization, messages, Engine::LocalFileSystem::Shared()) {}
+
+std::unique_ptr<SaveStorage> SaveStorage::Make(Localization& localization, MessagePopup& messages,
+    Engine::FileSystem& files) {
+    return std::unique_ptr<SaveStorage>(new SaveStorage(localization, messages, files));
+}
+
 SaveStorage::SaveStorage(Localization& localization, MessagePopup& messages, Engine::FileSystem& files)
     : _localization(localization), _messages(messages), _files(files),
       _lastCloudSaveTime(std::numeric_limits<float>::lowest()) {

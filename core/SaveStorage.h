@@ -33,8 +33,10 @@ public:
         int64_t Generation = 0;
     };
 
-    SaveStorage(Localization& localization, MessagePopup& messages,
-        Engine::FileSystem& files = Engine::LocalFileSystem::Shared());
+    SaveStorage(Localization& localization, MessagePopup& messages);   // On the real file system
+    // On other files (a fake in tests); not a constructor, so the container keeps to the one above.
+    static std::unique_ptr<SaveStorage> Make(Localization& localization, MessagePopup& messages,
+        Engine::FileSystem& files);
     ~SaveStorage();                                          // Disposes; waits for a background write in progress
     SaveStorage(const SaveStorage&) = delete;
     SaveStorage& operator=(const SaveStorage&) = delete;
@@ -59,6 +61,7 @@ public:
     void SetBeforeFileLockHook(std::function<void(int64_t generation)> hook) { _beforeFileLock = std::move(hook); }
 
 private:
+    SaveStorage(Localization& localization, MessagePopup& messages, Engine::FileSystem& files);
     static int32_t CountFloors(const SaveData& save);
     std::optional<SaveData> LoadLocal();
     void KeepCorruptedCopy(const std::string& path);

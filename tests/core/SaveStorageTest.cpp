@@ -2,6 +2,7 @@
 
 #include "core/SaveFiles.h"
 #include "core/SaveFormat.h"
+#include "engine/Container.h"
 #include "engine/Dispatcher.h"
 #include "engine/FaultyFileSystem.h"
 #include "engine/Log.h"
@@ -70,7 +71,7 @@ protected:
         Engine::Time::SetClock(_clock);
         Analytics::ClearCrashLog();
         PlatformsFeatures::SetGamesService(&_service);
-        _storage = std::make_unique<SaveStorage>(_localization, _messages, _fs);
+        _storage = SaveStorage::Make(_localization, _messages, _fs);
     }
     void TearDown() override {
         _storage.reset();
@@ -143,8 +144,8 @@ TEST_F(SaveStorageTest, LoadTable) {
         if (c.temp) Put(SaveFiles::Temp(), *c.temp);
         if (c.backup) Put(SaveFiles::Backup(), *c.backup);
         if (c.cloud) Put(SaveFiles::Cloud(), *c.cloud);
-        SaveStorage storage(_localization, _messages, _fs);
-        std::optional<SaveData> loaded = storage.Load();
+        auto storage = SaveStorage::Make(_localization, _messages, _fs);
+        std::optional<SaveData> loaded = storage->Load();
         ASSERT_EQ(loaded.has_value(), c.loadedHard.has_value());
         if (loaded) {
             EXPECT_EQ(loaded->Hard, *c.loadedHard);
@@ -420,6 +421,24 @@ TEST_F(SaveStorageTest, MainAndTournamentShareTheGenerationCounter) {
     _storage->SaveTournament(TournamentFeature::Tournament(1, 1.0f, 1.0f, 1.0f, {}, false));
     _storage->Save(SaveWith(3, 1));
     EXPECT_EQ(generations, (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST_F(SaveStorageTest, TheContainerMakesAndDisposesIt) {
+    int received = 0;
+    {
+        Engine::Scope scope;
+        scope.Build([&](Engine::ContainerBuilder& b) {
+            b.RegisterInstance(_localization);
+            b.RegisterInstance(_messages);
+            b.Register<SaveStorage>();
+        });
+        scope.GetResolver().Resolve<SaveStorage>().CloudSaveLoaded.Add([&](const SaveData&) { ++received; });
+        Put(SaveFiles::Cloud(), FileOf(SaveWith(5, 2)));
+        PlatformsFeatures::CloudSaveDownloaded.Raise();
+        EXPECT_EQ(received, 1);
+    }
+    PlatformsFeatures::CloudSaveDownloaded.Raise();
+    EXPECT_EQ(received, 1);
 }
 
 TEST_F(SaveStorageTest, SavingAsBase64) {
