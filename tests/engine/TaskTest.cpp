@@ -373,6 +373,48 @@ TEST_F(TaskTest, DispatcherTakesPostsFromManyThreads) {
     EXPECT_TRUE(Engine::Dispatcher::IsMainThread());
 }
 
+TEST_F(TaskTest, ManyCompletionsRacingWithTheirAwaitersAllResumeOnTheMainThread) {
+    constexpr int Count = 400;
+    std::vector<CompletionSource<int>> sources(Count);
+    std::atomic<bool> go{false};
+    std::vector<std::thread> producers;
+    for (int t = 0; t < 4; ++t) {
+        producers.emplace_back([&, t] {
+            while (!go.load(std::memory_order_acquire)) {
+                std::this_thread::yield();
+            }
+            for (int i = t; i < Count; i += 4) {
+                sources[static_cast<size_t>(i)].TrySetResult(i);
+            }
+        });
+    }
+    int sum = 0;
+    bool offMain = false;
+    auto consume = [&](Task<int> t) -> Task<> {
+        sum += co_await t;
+        offMain = offMain || !Engine::Dispatcher::IsMainThread();
+    };
+    std::vector<Task<>> consumers;
+    go.store(true, std::memory_order_release);
+    // Awaiters register while the producers complete: some find the task done, some wait.
+    for (auto& source : sources) {
+        consumers.push_back(consume(source.GetTask()));
+    }
+    for (auto& p : producers) {
+        p.join();
+    }
+    ASSERT_TRUE(Engine::Dispatcher::RunUntil([&] {
+        for (const auto& c : consumers) {
+            if (!c.IsCompleted()) {
+                return false;
+            }
+        }
+        return true;
+    }, 10.0));
+    EXPECT_EQ(sum, Count * (Count - 1) / 2);
+    EXPECT_FALSE(offMain);
+}
+
 TEST_F(TaskTest, TimersAddedOffTheMainThreadStartAtTheNextTick) {
     Frame(0.25);
     Task<> delay;
