@@ -45,6 +45,11 @@ public:
     // Cuts a texture into a grid of equal cells, row by row from the top-left, named "name_i".
     static std::shared_ptr<SpriteSheet> FromGrid(std::string name, std::shared_ptr<Texture> texture,
                                                  glm::vec2 textureSize, int columns, int rows);
+    // Loads a sheet described by a JSON resource: {"texture": "UI/Icons", "sprites": [{"name": "coin",
+    // "rect": [x, y, w, h], "border": [l, b, r, t]}]} with rects from the image's top-left, or
+    // {"texture": ..., "grid": [columns, rows]}. The sheet is named after the file. A missing texture
+    // leaves the sprites white (logged); a malformed description throws ResourceError naming the path.
+    static std::shared_ptr<SpriteSheet> Load(std::string_view path);
 
 private:
     std::string _name;

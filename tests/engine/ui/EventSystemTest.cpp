@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "UiFixture.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 
 #include <string>
@@ -229,6 +230,30 @@ TEST_F(EventSystemTest, ScriptedPointersAndBackKeyArriveInTheInputPhase) {
     EXPECT_FALSE(events->BackKeyReleased());
     // The finger was not reported again: it is cancelled, so no click.
     EXPECT_EQ(log, (std::vector<std::string>{"b.enter", "b.down", "b.up", "b.exit"}));
+}
+
+TEST_F(EventSystemTest, PlatformTouchesAndTheBackKeyFeedTheInputPhase) {
+    Input::Reset();
+    Image& image = MakeImage("b", canvas->GetGameObject(), {0, 0}, {100, 100});
+    auto& button = image.GetGameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.OnClick().Add([&] { ++clicks; });
+    // The platform settles its touches first in the input phase, then the event system reads them.
+    int settle = loop->AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
+    events->SetEnabled(false);
+    events->SetEnabled(true);
+    Input::Touches().FingerDown(0, At(0, 0));
+    Frames(1);
+    EXPECT_TRUE(events->IsPointerOverGameObject(0));
+    Input::Touches().FingerUp(0, At(0, 0));
+    Input::PressKey(KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(events->BackKeyReleased());
+    Frames(1);
+    EXPECT_FALSE(events->BackKeyReleased());
+    loop->RemoveHook(settle);
+    Input::Reset();
 }
 
 } // namespace

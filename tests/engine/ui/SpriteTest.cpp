@@ -32,3 +32,81 @@ TEST(SpriteTest, LibraryReplacesSheetsByName) {
 }
 
 } // namespace
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/render/Renderer.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class SpriteSheetLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(_folder.Path() / "UI");
+        Engine::Image image;
+        image.width = 64;
+        image.height = 32;
+        image.pixels.assign(64 * 32 * 4, 255);
+        std::string error;
+        ASSERT_TRUE(Engine::SavePng(_folder.File("UI/icons.png"), image, error)) << error;
+        Engine::Resources::SetRoot(_folder.Path().string());
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(_folder.File(name)) << text; }
+    TestSupport::TempFolder _folder;
+};
+
+TEST_F(SpriteSheetLoadTest, NamedSpritesWithRectsFromTheImagesTopLeft) {
+    Write("UI/coin_icon.json",
+          R"({"texture": "UI/icons", "sprites": [{"name": "coin", "rect": [0, 0, 32, 8], "border": [1, 2, 3, 4]},
+              {"name": "gem", "rect": [32, 0, 32, 32]}]})");
+    auto sheet = SpriteSheet::Load("UI/coin_icon");
+    EXPECT_EQ(sheet->Name(), "coin_icon");
+    ASSERT_EQ(sheet->Count(), 2);
+    const Sprite* coin = sheet->Find("coin");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->texture, nullptr);
+    // The top strip of the image: from the bottom it starts at 32 − 8.
+    EXPECT_EQ(coin->rect, (Rect{0, 24, 32, 8}));
+    EXPECT_EQ(coin->border, glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(coin->UvMin(), glm::vec2(0, 1));
+}
+
+TEST_F(SpriteSheetLoadTest, GridSheetAndMalformedOnes) {
+    Write("UI/floors_icons.json", R"({"texture": "UI/icons", "grid": [2, 1]})");
+    EXPECT_EQ(SpriteSheet::Load("UI/floors_icons")->Count(), 2);
+
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"sprites": []})", "has no \"texture\""},
+        {R"({"texture": "UI/icons"})", "neither"},
+        {R"({"texture": "UI/icons", "sprites": [{"name": "a", "rect": [1, 2]}]})", "\"rect\" needs 3 numbers"},
+        {R"({"texture": "UI/icons", "grid": [0, 1]})", "empty grid"},
+    };
+    for (const Case& c : cases) {
+        Write("UI/bad.json", c.json);
+        try {
+            SpriteSheet::Load("UI/bad");
+            ADD_FAILURE() << "expected an error for " << c.json;
+        } catch (const Engine::ResourceError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("UI/bad"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(SpriteSheetLoadTest, MissingTextureLeavesWhiteSpritesAndSaysSo) {
+    Write("UI/lost.json", R"({"texture": "UI/none", "grid": [1, 1]})");
+    Engine::LogCapture log;
+    auto sheet = SpriteSheet::Load("UI/lost");
+    ASSERT_EQ(sheet->Count(), 1);
+    EXPECT_EQ(sheet->Get(0)->texture, nullptr);
+    EXPECT_TRUE(log.Contains("UI/none"));
+}
+
+} // namespace
