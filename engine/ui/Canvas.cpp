@@ -67,6 +67,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+    // The scale is right from the start: components read it when they wake up.
+    Prepare();
     auto& all = Registered();
     if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
 }

@@ -167,7 +167,8 @@ void EventSystem::CollectTargets() {
     ObjectWatch watch{_watched.data(), _seen.data(), _watched.size()};
     _targets.clear();
     for (Canvas* canvas : Canvas::ActiveCanvases()) {
-        if (canvas->Mode() == RenderMode::ScreenSpaceOverlay) canvas->CollectRaycastTargets(_targets, &watch);
+        // Canvases drawn into a texture are not on the screen to be touched.
+        if (!canvas->TargetTexture()) canvas->CollectRaycastTargets(_targets, &watch);
     }
     auto alive = [&](GameObject*& o) {
         if (!o) return;
@@ -189,9 +190,15 @@ void EventSystem::CollectTargets() {
 
 void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastHit>& hits) {
     CollectTargets();
+    RaycastTargets(screenPoint, hits);
+}
+
+void EventSystem::RaycastTargets(glm::vec2 screenPoint, std::vector<RaycastHit>& hits) const {
     hits.clear();
     for (const RaycastTarget& t : _targets) {
-        // Targets come bottom first, canvas after canvas in drawing order.
+        // Targets come bottom first, canvas after canvas in drawing order. One destroyed or hidden
+        // earlier in this frame is skipped.
+        if (!t.graphic->IsActiveAndEnabled()) continue;
         if (t.clipped && !t.clip.Contains(screenPoint)) continue;
         glm::vec2 local(glm::inverse(t.toScreen) * glm::vec4(screenPoint, 0.0f, 1.0f));
         Rect rect = t.graphic->GetRectTransform().GetRect();
@@ -207,7 +214,8 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastHit>& hit
 }
 
 GameObject* EventSystem::TopHit(glm::vec2 screenPoint) {
-    RaycastAll(screenPoint, _hits);
+    // The targets were collected once at the start of this frame's processing.
+    RaycastTargets(screenPoint, _hits);
     return _hits.empty() ? nullptr : _hits.front().gameObject;
 }
 

@@ -72,6 +72,7 @@ private:
     void Reserve();
     PointerState* StateFor(int fingerId);
     void CollectTargets();
+    void RaycastTargets(glm::vec2 screenPoint, std::vector<RaycastHit>& hits) const;
     GameObject* TopHit(glm::vec2 screenPoint);
     void EnterExit(PointerState& s, GameObject* target);
     void Press(PointerState& s, GameObject* hit);
