@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "core/SaveFiles.h"
+#include "engine/Files.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -29,6 +31,13 @@ int main(int argc, char** argv) {
         cl->resourcesDir = KELDRIN_RESOURCES_DIR;
     }
     Engine::Resources::SetRoot(cl->resourcesDir);
+    // The save files live in the persistent data folder.
+    try {
+        Engine::LocalFileSystem::Shared().CreateDirectories(cl->dataDir);
+    } catch (const Engine::FileError& e) {
+        Engine::Log::Warning(std::string("Persistent data folder unavailable: ") + e.what());
+    }
+    Keldrin::SaveFiles::SetFolder(cl->dataDir);
     if (cl->seed) {
         Engine::Random::InitState(*cl->seed);
     }
