@@ -113,6 +113,7 @@ void Build(Scene&) {
     s.fogEndDistance = FogEnd;
     s.fogColor = {0.78f, 0.82f, 0.90f, 1.0f};
     s.ambientLight = {0.30f, 0.32f, 0.38f, 1.0f};
+    s.shadows = ShadowQuality::Hard;
 
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");

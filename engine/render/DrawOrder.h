@@ -17,6 +17,8 @@ struct RenderItem {
     const Material* material = nullptr;
     glm::mat4 localToWorld{1.0f};
     uint32_t layerMask = 1;                                  // Bit of the object's layer, tested against the camera's mask
+    bool castShadows = false;                                // Drawn into the shadow map when shadows are on
+    bool receiveShadows = false;                             // Darkened where the shadow map says so
 };
 
 // Fills order with indices into items in drawing order (reuses order's storage).

@@ -11,7 +11,9 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
 uniform mat3 u_normalMatrix;
+uniform mat4 u_lightViewProjection;
 out vec3 v_worldPos;
+out vec4 v_lightPos;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
@@ -21,6 +23,7 @@ void main() {
     v_normal = u_normalMatrix * a_normal;
     v_uv = a_uv;
     v_color = a_color;
+    v_lightPos = u_lightViewProjection * world;
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -28,7 +31,9 @@ void main() {
 // Shared by the mesh fragment shaders: light and fog. MODE selects the program.
 inline constexpr const char* MeshFragment = R"(
 precision highp float;
+precision highp sampler2DShadow;
 in vec3 v_worldPos;
+in vec4 v_lightPos;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
@@ -41,11 +46,24 @@ uniform vec3 u_lightDirection;
 uniform vec3 u_cameraPosition;
 uniform vec4 u_fog;        // start, end, enabled, unused
 uniform vec3 u_fogColor;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_receiveShadows;
 out vec4 o_color;
+
+// 1 where the light reaches, 0 in shadow; outside the map everything is lit.
+float Shadow(float slope) {
+    vec3 p = v_lightPos.xyz / v_lightPos.w * 0.5 + 0.5;
+    if (u_receiveShadows < 0.5 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
+        return 1.0;
+    }
+    float bias = 0.0015 + 0.004 * (1.0 - slope);
+    return texture(u_shadowMap, vec3(p.xy, p.z - bias));
+}
 
 vec3 Light(vec3 albedo) {
     vec3 n = normalize(v_normal);
-    float diffuse = max(dot(n, -u_lightDirection), 0.0);
+    float slope = dot(n, -u_lightDirection);
+    float diffuse = max(slope, 0.0) * Shadow(max(slope, 0.0));
     return albedo * (u_ambient + u_lightColor * diffuse);
 }
 
@@ -78,6 +96,21 @@ void main() {
     o_color = vec4(glow.rgb * glow.a, 0.0);
 #endif
 }
+)";
+
+// Depth only, from the light.
+inline constexpr const char* ShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_model;
+uniform mat4 u_lightViewProjection;
+void main() {
+    gl_Position = u_lightViewProjection * u_model * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* ShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
 )";
 
 inline constexpr const char* BlitVertex = R"(#version 300 es

@@ -44,7 +44,7 @@ void RenderSystem::Gather(const glm::quat& facing) {
                 world = animator->PosedWorld(world);
             }
         }
-        _items.push_back({mesh, material, world, 1u << (object.Layer() & 31)});
+        _items.push_back({mesh, material, world, 1u << (object.Layer() & 31), r->CastShadows(), r->ReceiveShadows()});
     }
     for (ParticleSystem* p : ParticleSystem::Enabled()) {
         if (p->ParticleCount() == 0 || !p->GetMaterial()) {

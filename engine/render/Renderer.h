@@ -40,6 +40,7 @@ struct RenderStats {
     int64_t triangles = 0;
     int meshUploads = 0;
     int postEffects = 0;                                     // Cameras drawn through a post effect
+    int shadowCasters = 0;                                   // Draws into the shadow map
 };
 
 class Renderer {

@@ -5,10 +5,14 @@
 #include "engine/Log.h"
 
 #include <epoxy/gl.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -17,12 +21,14 @@ namespace Engine {
 namespace {
 
 constexpr int ProgramCount = 6;
+constexpr int ShadowMapSize = 2048;
 
 struct MeshProgram {
     GLuint id = 0;
     GLint model = -1, viewProjection = -1, normalMatrix = -1, mainTex = -1, color = -1, glowColor = -1;
     GLint ambient = -1, lightColor = -1, lightDirection = -1, cameraPosition = -1, fog = -1, fogColor = -1;
     GLint intensity = -1;
+    GLint lightViewProjection = -1, shadowMap = -1, receiveShadows = -1;
 };
 
 struct GpuMesh {
@@ -92,6 +98,9 @@ MeshProgram Locate(GLuint id) {
     p.fog = glGetUniformLocation(id, "u_fog");
     p.fogColor = glGetUniformLocation(id, "u_fogColor");
     p.intensity = glGetUniformLocation(id, "u_intensity");
+    p.lightViewProjection = glGetUniformLocation(id, "u_lightViewProjection");
+    p.shadowMap = glGetUniformLocation(id, "u_shadowMap");
+    p.receiveShadows = glGetUniformLocation(id, "u_receiveShadows");
     return p;
 }
 
@@ -114,6 +123,11 @@ public:
             _programs[size_t(mode)] = Locate(Link(GlShaderSources::MeshVertex, fragment, "mesh"));
         }
         _programs[size_t(ShaderProgram::Blit)] = Locate(Link(GlShaderSources::BlitVertex, GlShaderSources::BlitFragment, "blit"));
+
+        _shadowProgram = Link(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow");
+        _shadowModel = glGetUniformLocation(_shadowProgram, "u_model");
+        _shadowLightViewProjection = glGetUniformLocation(_shadowProgram, "u_lightViewProjection");
+        CreateShadowMap(1);
 
         const uint8_t white[4] = {255, 255, 255, 255};
         glGenTextures(1, &_white);
@@ -147,6 +161,9 @@ public:
             glDeleteProgram(p.id);
         }
         glDeleteTextures(1, &_white);
+        glDeleteProgram(_shadowProgram);
+        glDeleteFramebuffers(1, &_shadowFbo);
+        glDeleteTextures(1, &_shadowDepth);
         glDeleteBuffers(1, &_quadVbo);
         glDeleteVertexArrays(1, &_quadVao);
     }
@@ -172,6 +189,7 @@ public:
             width = camera.target->Width();
             height = camera.target->Height();
         }
+        _shadowsReady = settings.shadows == ShadowQuality::Hard && RenderShadowMap(camera, items, settings);
         GLuint drawFbo = targetFbo;
         if (camera.postEffect != nullptr) {
             EnsurePostTexture(width, height);
@@ -224,6 +242,7 @@ public:
             }
             SetBlend(kind, material);
             glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
+            glUniform1f(program.receiveShadows, _shadowsReady && item.receiveShadows ? 1.0f : 0.0f);
             glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.localToWorld)));
             glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
             SetColor(program.color, material.GetColor("_Color"));
@@ -290,7 +309,12 @@ private:
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
     }
 
-    static void SetFrameUniforms(const MeshProgram& p, const CameraView& view, const RenderSettings& s) {
+    void SetFrameUniforms(const MeshProgram& p, const CameraView& view, const RenderSettings& s) {
+        glUniformMatrix4fv(p.lightViewProjection, 1, GL_FALSE, glm::value_ptr(_lightViewProjection));
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, _shadowDepth);
+        glUniform1i(p.shadowMap, 1);
+        glActiveTexture(GL_TEXTURE0);
         glUniform3f(p.ambient, s.ambientLight.r, s.ambientLight.g, s.ambientLight.b);
         glUniform3f(p.lightColor, s.lightColor.r * s.lightIntensity, s.lightColor.g * s.lightIntensity,
                     s.lightColor.b * s.lightIntensity);
@@ -314,6 +338,83 @@ private:
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
+    }
+
+    void CreateShadowMap(int size) {
+        if (_shadowDepth == 0) {
+            glGenTextures(1, &_shadowDepth);
+            glGenFramebuffers(1, &_shadowFbo);
+        }
+        glBindTexture(GL_TEXTURE_2D, _shadowDepth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowDepth, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _shadowSize = size;
+    }
+
+    // Hard shadows of the one directional light over the part of the view a phone screen shows
+    // sharply: the light's box is fitted around the view up to 60 units ahead.
+    bool RenderShadowMap(const CameraDraw& camera, const std::vector<RenderItem>& items, const RenderSettings& settings) {
+        bool anyCaster = false;
+        for (const RenderItem& item : items) {
+            anyCaster = anyCaster || (item.castShadows && item.mesh != nullptr && (item.layerMask & camera.cullingMask) != 0);
+        }
+        if (!anyCaster || glm::length(settings.lightDirection) <= 0.0f) {
+            return false;
+        }
+        if (_shadowSize != ShadowMapSize) {
+            CreateShadowMap(ShadowMapSize);
+        }
+        const CameraView& view = camera.view;
+        const float range = std::min(view.farClipPlane, 60.0f);
+        const float t = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+        const float radius = std::sqrt(0.25f * range * range + (t * range) * (t * range) +
+                                       (t * view.Aspect() * range) * (t * view.Aspect() * range));
+        const glm::vec3 center = view.position + view.Forward() * (range * 0.5f);
+        const glm::vec3 dir = glm::normalize(settings.lightDirection);
+        const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        const glm::mat4 lightView = glm::lookAtLH(center - dir * (radius * 2.0f), center, up);
+        const glm::mat4 lightProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, radius * 0.01f, radius * 4.0f);
+        _lightViewProjection = lightProjection * lightView;
+
+        glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+        glViewport(0, 0, _shadowSize, _shadowSize);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        // Both sides go in, so thin and open meshes cast too; the offset keeps lit faces from shadowing themselves.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glUseProgram(_shadowProgram);
+        glUniformMatrix4fv(_shadowLightViewProjection, 1, GL_FALSE, glm::value_ptr(_lightViewProjection));
+        for (const RenderItem& item : items) {
+            if (!item.castShadows || item.mesh == nullptr || item.material == nullptr ||
+                (item.layerMask & camera.cullingMask) == 0 || item.mesh->Triangles().empty() || item.material->IsTransparent()) {
+                continue;
+            }
+            GpuMesh& mesh = Prepare(*item.mesh);
+            glUniformMatrix4fv(_shadowModel, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
+            glBindVertexArray(mesh.vao);
+            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+            ++_stats.shadowCasters;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return true;
     }
 
     void Blit(GLuint source, const Material& material) {
@@ -515,6 +616,11 @@ private:
     std::vector<uint64_t> _released;
     GpuTexture _postTexture;
     GLuint _white = 0, _quadVao = 0, _quadVbo = 0;
+    GLuint _shadowProgram = 0, _shadowFbo = 0, _shadowDepth = 0;
+    GLint _shadowModel = -1, _shadowLightViewProjection = -1;
+    int _shadowSize = 0;
+    bool _shadowsReady = false;
+    glm::mat4 _lightViewProjection{1.0f};
     int _screenWidth = 0, _screenHeight = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/platform/SdlWindow.h"
+#include "engine/render/DemoScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <glm/ext/matrix_transform.hpp>
 #include <dlfcn.h>
 #include <initializer_list>
 
@@ -140,6 +142,43 @@ TEST_F(GlRendererTest, DynamicMeshIsUploadedOnlyWhenItChanges) {
     Image screen;
     _renderer->ReadScreen(screen);
     EXPECT_EQ(Pixel(screen, 32, 32), glm::ivec3(255, 255, 255));
+}
+
+TEST_F(GlRendererTest, HardShadowsDarkenTheGroundUnderACasterOnlyWhenOn) {
+    Material white(Shader::Find("Keldrin/LitTextured"));
+    auto ground = std::make_shared<Mesh>();
+    const std::array<glm::vec3, 4> v = {glm::vec3(-20, 0, -20), {20, 0, -20}, {-20, 0, 20}, {20, 0, 20}};
+    const std::array<uint32_t, 6> t = {0, 2, 1, 2, 3, 1};
+    ground->SetVertices(v);
+    ground->SetTriangles(t);
+    ground->RecalculateNormals();
+    auto cube = DemoScene::MakeCube(Color::White(), Color::White(), Color::White());
+    glm::mat4 lifted = glm::translate(glm::mat4(1.0f), glm::vec3(0, 2, 0));
+    std::vector<RenderItem> items = {{ground.get(), &white, glm::mat4(1.0f), 1, true, true},
+                                     {cube.get(), &white, lifted, 1, true, true}};
+    CameraDraw draw = LookingAtOrigin(Size, Size);
+    draw.view.position = {0, 10, -10};
+    draw.view.LookAt({0, 0, 0});
+    RenderSettings settings;
+    settings.ambientLight = {0.2f, 0.2f, 0.2f, 1};
+    settings.lightDirection = {0, -1, 0};
+    auto brightness = [&](glm::vec3 world) {
+        Image screen;
+        _renderer->ReadScreen(screen);
+        glm::vec3 p = draw.view.WorldToScreenPoint(world);
+        return Pixel(screen, int(p.x), int(p.y)).g;
+    };
+    settings.shadows = ShadowQuality::Off;
+    _renderer->DrawCamera(draw, items, settings);
+    EXPECT_EQ(brightness({0, 0, 0}), 255);
+    EXPECT_EQ(_renderer->Stats().shadowCasters, 0);
+    settings.shadows = ShadowQuality::Hard;
+    _renderer->BeginFrame(Size, Size);
+    _renderer->DrawCamera(draw, items, settings);
+    EXPECT_EQ(_renderer->Stats().shadowCasters, 2);
+    EXPECT_NEAR(brightness({0, 0, 0}), 51, 3) << "under the cube only the ambient light is left";
+    EXPECT_EQ(brightness({3, 0, 0}), 255) << "beside it the light still reaches";
+    EXPECT_EQ(brightness({0, 1, -0.5f}), 255) << "the cube's lit top does not shadow itself";
 }
 
 TEST_F(GlRendererTest, BackFacesAreCulledWithClockwiseFronts) {
