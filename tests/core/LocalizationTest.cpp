@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <fstream>
 #include <unistd.h>
 
@@ -62,7 +65,7 @@ Json MarkerTable(Lang language) {
     table["CharactersDescription"] = {{"cat", "CAT_DESC"}};
     table["Ui"] = ui;
     table["Plurals"] = {{"floor", {"FLOOR_0", "FLOOR_1", "FLOOR_2"}},
-                        {"left", {"LEFT_0", "LEFT_1", "LEFT_2"}},
+                        {"left", {"left_0", "left_1", "left_2"}},
                         {"left_until", {"LU_0", "LU_1", "LU_2"}}};
     table["Cases"] = {
         {"milestones", {{"1", "M1"}, {"2", "DM2"}, {"5", "LES M5"}, {"6", "DU M6"}}},
@@ -291,6 +294,206 @@ TEST_F(LocalizationTest, PhrasesWriteIntoTheSharedBuilder) {
     own.Append("[");
     EXPECT_EQ(&loc->GetBonusFloorPhrase(own, "office"), &own);
     EXPECT_EQ(own.View(), "[L_OFFICE FLOOR");
+}
+
+struct PhraseCase {
+    Lang language;
+    std::function<std::string(Localization&)> phrase;
+    std::string expected;
+};
+
+std::string Str(TextBuilder& sb) { return sb.ToString(); }
+
+// Each language's word order, plural form and declined form over the marker table.
+TEST_F(LocalizationTest, PhraseBuilders) {
+    constexpr Lang EN = Lang::English, RU = Lang::Russian, ES = Lang::Spanish, UK = Lang::Ukrainian, PL = Lang::Polish,
+                   FR = Lang::French, ID = Lang::Indonesian, IT = Lang::Italian, PT = Lang::Portugese;
+    auto built = [](int n) { return [n](Localization& l) { return Str(l.GetFloorIsBuiltPhrase(n)); }; };
+    auto milestoneLeft = [](int n, int id) { return [n, id](Localization& l) { return Str(l.GetMilestoneFloorsLeftText(n, id)); }; };
+    auto landmarkLeft = [](int n) { return [n](Localization& l) { return Str(l.GetLandmarkFloorsLeftText(n)); }; };
+    auto count = [](int n) { return [n](Localization& l) { return Str(l.GetFloorsCountText(n)); }; };
+    auto floorTier = [](Localization& l) { return Str(l.GetFloorTierPhrase("wood", "tiers_earth", "office")); };
+    auto beforeIsNow = [](Localization& l) { return Str(l.GetTypeNameBeforeIsNowPhrase(3, "#fff")); };
+    auto typeTier = [](Localization& l) { return Str(l.GetTypeTierPhrase("wood", "tiers_earth")); };
+    auto reached = [](int id) { return [id](Localization& l) { return Str(l.GetMilestoneReachedPhrase(id)); }; };
+    auto bonus = [](Localization& l) {
+        TextBuilder sb;
+        return Str(l.GetBonusFloorPhrase(sb, "office"));
+    };
+    auto leftUntil = [](int n, int id) { return [n, id](Localization& l) { return l.GetLeftUntilMilestonePhrase(n, id); }; };
+    auto upgradeTier = [](int tier) { return [tier](Localization& l) { return l.GetUpgradeTierMissionPhrase(2, tier, "tiers_earth"); }; };
+    auto reach = [](int id) { return [id](Localization& l) { return Str(l.GetReachHeightMissionPhrase(id)); }; };
+    const std::string icon = "<sprite=\"floors_icons\" index=2>";
+
+    const PhraseCase cases[] = {
+        {ES, built(5), "\u00A1FLOOR 5 BUILT!"},
+        {ID, built(5), "5 FLOOR BUILT!"},
+        {PL, built(5), "BUILT FLOOR 5!"},
+        {EN, built(5), "FLOOR 5 BUILT!"},
+        {RU, built(5), "FLOOR 5 BUILT!"},
+        {FR, built(5), "FLOOR 5 BUILT!"},
+
+        {RU, milestoneLeft(5, 1), "5 FLOOR_2 LEFT_UNTIL M1"},
+        {UK, milestoneLeft(22, 1), "22 FLOOR_1 LEFT_UNTIL M1"},
+        {ES, milestoneLeft(5, 1), "left_1 5 FLOOR_1 LEFT_UNTIL M1"},
+        {ES, milestoneLeft(1, 1), "left_0 1 FLOOR_0 LEFT_UNTIL M1"},
+        {PL, milestoneLeft(5, 1), "left_2 5 FLOOR_2 DO M1"},
+        {PL, milestoneLeft(21, 1), "left_2 21 FLOOR_2 DO M1"},
+        {FR, milestoneLeft(0, 1), "0 FLOOR_0 LEFT_UNTIL M1"},
+        {FR, milestoneLeft(5, 1), "5 FLOOR_1 LEFT_UNTIL M1"},
+        {ID, milestoneLeft(5, 1), "5 FLOOR LEFT_UNTIL NAME1"},
+        {IT, milestoneLeft(5, 1), "5 FLOOR_1 LU_1 M1"},
+        {PT, milestoneLeft(1, 1), "1 FLOOR_0 LU_0 M1"},
+        {EN, milestoneLeft(5, 1), "5 FLOOR_1 LEFT_UNTIL NAME1"},
+
+        {RU, landmarkLeft(7), "ALSO 7"},
+        {UK, landmarkLeft(7), "ALSO 7"},
+        {PL, landmarkLeft(7), "LEFT_SMALL 7"},
+        {ES, landmarkLeft(7), "7 ALSO"},
+        {EN, landmarkLeft(7), "7 LEFT"},
+        {ID, landmarkLeft(7), "7 LEFT"},
+
+        {RU, count(21), "21 FLOOR_0"},
+        {RU, count(5), "5 FLOOR_2"},
+        {PL, count(21), "21 FLOOR_2"},
+        {PL, count(3), "3 FLOOR_1"},
+        {FR, count(0), "0 FLOOR_0"},
+        {ID, count(5), "5 FLOOR"},
+        {EN, count(1), "1 FLOOR_0"},
+        {IT, count(21), "21 FLOOR_1"},
+
+        {RU, floorTier, "L_OFFICE C_WOOD!"},
+        {PL, floorTier, "L_OFFICE C_WOOD!"},
+        {ES, floorTier, "\u00A1L_OFFICE DE T_WOOD!"},
+        {FR, floorTier, "L_OFFICE EN T_WOOD!"},
+        {ID, floorTier, "L_OFFICE T_WOOD!"},
+        {IT, floorTier, "L_OFFICE IN T_WOOD!"},
+        {PT, floorTier, "L_OFFICE DE T_WOOD!"},
+        {EN, floorTier, "T_WOOD L_OFFICE!"},
+
+        {FR, beforeIsNow, "<color=#fff>CT3"},
+        {EN, beforeIsNow, "<color=#fff>TYPE3"},
+        {UK, typeTier, "IS_NOW C_WOOD"},
+        {PL, typeTier, "IS_NOW C_WOOD"},
+        {IT, typeTier, "IS_NOW T_WOOD"},
+
+        {RU, reached(1), "REACHED M1!"},
+        {ES, reached(1), "\u00A1NAME1 REACHED_PLURAL!"},
+        {ES, reached(5), "\u00A1NAME5 REACHED_PLURAL!"},
+        {ES, reached(2), "\u00A1NAME2 REACHED!"},
+        {FR, reached(1), "RM1!"},
+        {ID, reached(1), "REACHED NAME1!"},
+        {PT, reached(1), "REACHED NAME1!"},
+        {IT, reached(1), "R1!"},
+        {EN, reached(1), "NAME1 REACHED!"},
+
+        {EN, bonus, "L_OFFICE FLOOR"},
+        {ES, bonus, "L_OFFICE FLOOR"},
+        {RU, bonus, "FLOOR L_OFFICE"},
+        {PT, bonus, "FLOOR L_OFFICE"},
+
+        {RU, leftUntil(5, 1), "FU[5|floor_2|m1]"},
+        {ES, leftUntil(5, 1), "FU[5|floor_1|name1|left_1]"},
+        {PL, leftUntil(5, 1), "FU[Left_2|5|floor_2|m1]"},
+        {FR, leftUntil(1, 1), "FU[1|floor_0|m1]"},
+        {ID, leftUntil(5, 1), "FU[5|name1]"},
+        {IT, leftUntil(5, 1), "FU[5|floor_1|lu_1|m1]"},
+        {PT, leftUntil(5, 1), "FU[5|floor_1|name1]"},
+        {EN, leftUntil(1, 1), "FU[1|floor_0|name1]"},
+
+        {RU, upgradeTier(1), "UT[" + icon + "|ЗОЛОТА]"},
+        {UK, upgradeTier(1), "UT[" + icon + "|ЗОЛОТА]"},
+        {UK, upgradeTier(0), "UT[" + icon + "|WOOD]"},
+        {PL, upgradeTier(0), "UT[" + icon + "|WOOD]"},
+        {PL, upgradeTier(1), "UT[" + icon + "| ЗОЛОТА]"},
+        {EN, upgradeTier(1), "UT[" + icon + "|T_GOLD]"},
+        {FR, upgradeTier(3), "UT[" + icon + "|marble 2]"},
+
+        {RU, reach(1), "RH[M1]"},
+        {ES, reach(1), "RH[M1]"},
+        {ES, reach(2), "RHD[DM2]"},
+        {FR, reach(1), "RH[M1]"},
+        {FR, reach(5), "RHD[DES M5]"},
+        {FR, reach(6), "RHD[DU M6]"},
+        {PT, reach(1), "RH[M1]"},
+        {PT, reach(5), "RH[OSLES M5]"},
+        {PT, reach(6), "RH[EDU M6]"},
+        {PL, reach(1), "RH[NAME1]"},
+        {EN, reach(2), "RH[NAME2]"},
+    };
+    std::map<Lang, std::unique_ptr<Localization>> components;
+    for (int i = 0; i <= 8; ++i) {
+        components[static_cast<Lang>(i)] = Make(static_cast<Lang>(i));
+    }
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(std::string(Localization::ResourceName(c.language)) + ": " + c.expected);
+        EXPECT_EQ(c.phrase(*components[c.language]), c.expected);
+    }
+}
+
+TEST_F(LocalizationTest, LevelAndCountPhrases) {
+    auto loc = Make(Lang::English);
+    EXPECT_EQ(loc->GetCharacterLevelPhrase(4).View(), "LEVEL 4");
+    EXPECT_EQ(loc->GetCharacterShortLevelPhrase(12).View(), "LVL 12");
+    EXPECT_EQ(loc->GetBuildFloorTypesCountMissionPhrase(12, 3).View(), "DO_BUILD 12 <sprite=\"floors_icons\" index=3>");
+}
+
+// Any record with Name, Description, Floor and Bonus fields feeds the character phrases.
+struct TestCharacter {
+    std::string Name;
+    std::string Description;
+    int Floor;
+    int Bonus;
+};
+
+TEST_F(LocalizationTest, CharacterEffects) {
+    struct Case {
+        int floor;
+        int bonus;
+        int level;
+        std::string effect;
+    };
+    const std::string floorIcon = "<sprite=\"floors_icons\" index=";
+    const Case cases[] = {
+        {2, 1, 0, "EFFECT ?"},
+        {-1, 0, 0, "EFFECT <sprite=9>+1000%, <sprite=10> +100%</size>"},
+        {2, 1, 3, "EFFECT " + floorIcon + "2>+30%<sprite=6> SPEED"},
+        {-1, 2, 2, "EFFECT +100%<sprite=5>"},
+        {-1, 2, 0, "EFFECT +0%<sprite=5>"},
+        {4, 2, 2, "EFFECT " + floorIcon + "4>+200%<sprite=5>"},
+        {-1, 3, 1, "EFFECT <sprite=8> GEM_DROP_CHANCE"},
+        {-1, 3, 3, "EFFECT <sprite=8> GEM_DROP_CHANCE +10%"},
+        {-1, 4, 2, "EFFECT <sprite=7> COINS_DROP_CHANCE +5%"},
+        {-1, 7, 2, "EFFECT "},
+    };
+    auto loc = Make(Lang::English);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        TestCharacter character{"cat", "CAT_DESC", c.floor, c.bonus};
+        EXPECT_EQ(loc->GetCharacterBonusPhrase(character, c.level).View(), c.effect);
+    }
+}
+
+TEST_F(LocalizationTest, CharacterDescriptions) {
+    struct Case {
+        TestCharacter character;
+        int level;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{"cat", "CAT_DESC", -1, 3}, 2,
+         "CAT_DESC\n<size=50><color=#2FB2CC>LEVEL 2</color>\nEFFECT <sprite=8> GEM_DROP_CHANCE +5%</size>"},
+        {{"god", "GOD_DESC", -1, 0}, 0, "GOD_DESC\n<size=50>EFFECT <sprite=9>+1000%, <sprite=10> +100%</size>"},
+        {{"rich", "RICH_DESC", -1, 2}, 0, "RICH_DESC\n<size=50>\nEFFECT ?"},
+        {{"rich", "RICH_DESC", -1, 2}, 1, "RICH_DESC\n<size=50><color=#2FB2CC>LEVEL 1</color>\nEFFECT +50%<sprite=5></size>"},
+        {{"cook", "COOK_DESC", 1, 1}, 0, "COOK_DESC\n<size=50>\nEFFECT ?"},
+        {{"odd", "ODD_DESC", -1, 9}, 1, "ODD_DESC\n<size=50><color=#2FB2CC>LEVEL 1</color>\nEFFECT </size>"},
+    };
+    auto loc = Make(Lang::English);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(loc->GetCharacterDescriptionLevelAndBonusPhrase(c.character, c.level).View(), c.text);
+    }
 }
 
 } // namespace
