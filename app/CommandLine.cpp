@@ -31,6 +31,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// An engine language name ("Belarusian") or a locale ("be_BY.UTF-8"); none for anything else.
+std::optional<Engine::SystemLanguage> ParseLanguage(const std::string& text) {
+    if (auto byName = Engine::SystemLanguageFromName(text)) {
+        return byName;
+    }
+    Engine::SystemLanguage byLocale = Engine::SystemLanguageFromLocale(text);
+    if (byLocale == Engine::SystemLanguage::Unknown) {
+        return std::nullopt;
+    }
+    return byLocale;
+}
+
 } // namespace
 
 std::string CommandLine::Usage() {
@@ -45,6 +57,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write the last frame as PNG (with --frames N: frame N)\n"
            "  --demo NAME         run an engine test scene: render, ui\n"
            "  --script FILE       replay timed touches from FILE\n"
+           "  --lang NAME         system language, such as German or pt_BR (default: from the locale)\n"
            "  --help              print this text\n";
 }
 
@@ -71,6 +84,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--screenshot", [&](const std::string& v) { cl.screenshot = v; return !v.empty(); }},
         {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render" || v == "ui"; }},
         {"--script", [&](const std::string& v) { cl.script = v; return !v.empty(); }},
+}
+
+        {"--lang", [&](const std::string& v) { cl.language = ParseLanguage(v); return cl.language.has_value(); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

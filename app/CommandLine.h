@@ -1,6 +1,8 @@
 #pragma once
 // The game's command line: what the binary was asked to do.
 
+#include "engine/SystemLanguage.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ struct CommandLine {
     std::string screenshot;           // --screenshot FILE.png: write the last frame as PNG
     std::string demo;                 // --demo NAME: run an engine test scene ("render", "ui")
     std::string script;               // --script FILE: replay timed touches
+    std::optional<Engine::SystemLanguage> language; // --lang NAME: the system language ("German", or a locale such as "de_DE")
 
     // Parses argv; on a bad option returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -10,6 +10,7 @@
 #include "engine/render/DemoScene.h"
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UiDemoScene.h"
+#include "engine/SystemLanguage.h"
 
 #include <cstdio>
 #include <string>
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
         Engine::Random::InitState(*cl->seed);
     }
     Engine::Log::Info("Keldrin starting");
+    if (cl->language) {
+        Engine::SetSystemLanguage(cl->language);
+    }
+    Engine::Log::Info("System language: " + std::string(Engine::SystemLanguageName(Engine::GetSystemLanguage())));
 
     Engine::FrameLoop loop;
     loop.SetFixedDeltaTime(cl->fixedDt);
