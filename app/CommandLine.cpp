@@ -84,8 +84,6 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--screenshot", [&](const std::string& v) { cl.screenshot = v; return !v.empty(); }},
         {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render" || v == "ui"; }},
         {"--script", [&](const std::string& v) { cl.script = v; return !v.empty(); }},
-}
-
         {"--lang", [&](const std::string& v) { cl.language = ParseLanguage(v); return cl.language.has_value(); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
