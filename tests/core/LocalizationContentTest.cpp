@@ -116,42 +116,38 @@ struct DataNames {
 
 DataNames ReadDataNames() {
     DataNames names;
-    if (Engine::Resources::Exists("palettes")) {
-        for (const auto& tier : Engine::Resources::LoadJson("palettes").value("Order", Json::array())) {
-            names.tiers.push_back(tier.get<std::string>());
+    auto table = [](const char* path, const char* field, Json fallback) {
+        return Engine::Resources::Exists(path) ? Engine::Resources::LoadJson(path).value(field, fallback) : fallback;
+    };
+    const Json tiers = table("palettes", "Order", Json::array());
+    for (const auto& tier : tiers) {
+        names.tiers.push_back(tier.get<std::string>());
+    }
+    const Json groups = table("layouts", "Types", Json::object());
+    for (const auto& [group, list] : groups.items()) {
+        for (const auto& layout : list) {
+            names.layouts.insert(layout.get<std::string>());
         }
     }
-    if (Engine::Resources::Exists("layouts")) {
-        Json layouts = Engine::Resources::LoadJson("layouts");
-        for (const auto& [group, list] : layouts.value("Types", Json::object()).items()) {
-            for (const auto& layout : list) {
-                names.layouts.insert(layout.get<std::string>());
-            }
-        }
+    const Json bonusFloors = table("bonus_floors", "Floors", Json::array());
+    for (const auto& floor : bonusFloors) {
+        names.layouts.insert(floor.value("Layout", ""));
     }
-    if (Engine::Resources::Exists("bonus_floors")) {
-        for (const auto& floor : Engine::Resources::LoadJson("bonus_floors").value("Floors", Json::array())) {
-            names.layouts.insert(floor.value("Layout", ""));
-        }
+    const Json oddFloors = table("Scenes/GameScene", "OddFloors", Json::array());
+    for (const auto& odd : oddFloors) {
+        names.layouts.insert(odd.value("TranslationKey", ""));
     }
-    if (Engine::Resources::Exists("Scenes/GameScene")) {
-        for (const auto& odd : Engine::Resources::LoadJson("Scenes/GameScene").value("OddFloors", Json::array())) {
-            names.layouts.insert(odd.value("TranslationKey", ""));
-        }
-    }
-    if (Engine::Resources::Exists("characters")) {
-        for (const auto& [name, data] : Engine::Resources::LoadJson("characters").value("Items", Json::object()).items()) {
-            names.characters.push_back(name);
-        }
+    // The first floor of every tower.
+    names.layouts.insert("hall");
+    const Json characters = table("characters", "Items", Json::object());
+    for (const auto& [name, data] : characters.items()) {
+        names.characters.push_back(name);
     }
     names.layouts.erase("");
     // Before the data tables ship, the English table's own names stand for them.
-    Json english = Engine::Resources::LoadJson("Localizations/english");
+    const Json english = Engine::Resources::LoadJson("Localizations/english");
     if (names.tiers.empty()) {
-        for (const auto& [tier, text] : english["Tiers"]["earth"].items()) names.tiers.push_back(tier);
-    }
-    if (names.layouts.empty()) {
-        for (const auto& [layout, text] : english["Layouts"].items()) names.layouts.insert(layout);
+        for (const auto& [tier, text] : english.at("Tiers").at("earth").items()) names.tiers.push_back(tier);
     }
     return names;
 }
