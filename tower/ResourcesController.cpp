@@ -1,5 +1,6 @@
 #include "tower/ResourcesController.h"
 
+#include "core/LocalSettings.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -22,9 +23,25 @@ constexpr const char* ChestTexturesPath = "Textures/Chests/";
 
 } // namespace
 
-ResourcesController::ResourcesController() = default;
+ResourcesController::ResourcesController(const ResourcesController& other) : Component(other), _links(other._links) {}
+
+ResourcesController::~ResourcesController() {
+    if (_qualityChanged.Valid()) {
+        LocalSettings::QualityChanged.Remove(_qualityChanged);
+    }
+}
 
 void ResourcesController::Construct(Links links) { _links = std::move(links); }
+
+void ResourcesController::Awake() {
+    _qualityChanged = LocalSettings::QualityChanged.Add([this](int quality) { SetShadersForQuality(quality); });
+    Create();
+}
+
+void ResourcesController::OnDestroy() {
+    LocalSettings::QualityChanged.Remove(_qualityChanged);
+    _qualityChanged = {};
+}
 
 void ResourcesController::Create() {
     ReadSceneAssets();

@@ -9,6 +9,8 @@
 #include "features/OddFloor.h"
 #include "tower/BlockCatalogue.h"
 #include "core/Localization.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
 #include "tower/CharacterInfo.h"
 #include "tower/CostAndProfit.h"
 #include "tower/DataTables.h"
@@ -24,7 +26,9 @@
 
 namespace Keldrin {
 
-class ResourcesController {
+// A scene component: it reads everything when it wakes and follows the device's quality setting
+// until it is destroyed.
+class ResourcesController : public Engine::Component {
 public:
     static constexpr const char* Viewpoint = "viewpoint";
     static constexpr const char* BonusChest = "bonus_chest";
@@ -36,7 +40,10 @@ public:
         Keldrin::Localization* Localization = nullptr;                 // On the same scene object
     };
 
-    ResourcesController();
+    ResourcesController() = default;
+    explicit ResourcesController(Links links) : _links(std::move(links)) {}
+    ResourcesController(const ResourcesController& other);  // A clone reads its data anew when it wakes
+    ~ResourcesController() override;
     void Construct(Links links);
     // Reads the scene assets, then palettes, layouts, block types, tier previews, characters and
     // the cost table, in this order. A fatal data error throws; what comes after it stays unread.
@@ -97,6 +104,10 @@ public:
     static BlockGroup GetBlockGroup(const std::optional<std::string>& text);
     static BlockModelType GetCustomType(const std::string& name, const std::optional<std::string>& group, bool hasMesh);
 
+protected:
+    void Awake() override;       // Subscribes to quality changes, then Create()
+    void OnDestroy() override;   // Unsubscribes
+
 private:
     void ReadSceneAssets();
     void ReadPalette();
@@ -109,6 +120,7 @@ private:
                                      std::unordered_map<std::string, MaterialPtr>& cache);
 
     Links _links;
+    Engine::EventHandle _qualityChanged;
     int _lastPalette = -1;
     int _lastPaletteTier = -1;
     Palettes _allPalettes;

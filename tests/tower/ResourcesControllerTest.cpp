@@ -1,6 +1,8 @@
 #include "tower/ResourcesController.h"
 
+#include "core/LocalSettings.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Random.h"
 #include "tower/ResourceFixture.h"
 
@@ -341,6 +343,23 @@ TEST_F(ResourcesControllerTest, QualityShadersAndShadowKeyword) {
     r.SetShadersForQuality(4);
     EXPECT_TRUE(log.Contains("No shader variant for quality 4"));
     EXPECT_EQ(_shaders.back(), "Keldrin/LitTextured");
+}
+
+TEST_F(ResourcesControllerTest, ComponentReadsWhenItWakesAndFollowsQualityUntilDestroyed) {
+    Engine::SceneManager::Reset();
+    Engine::GameObject& object = Engine::GameObject::Create("resources");
+    ResourcesController::Links links;
+    links.SetQualityShaders = [this](const Keldrin::ShaderVariant& v) { _shaders.push_back(v.Earth->Name()); };
+    auto& r = object.AddComponent<ResourcesController>(std::move(links));
+    EXPECT_EQ(r.GetAllTiers().size(), 3u);
+    Keldrin::LocalSettings::QualityChanged.Raise(1);
+    EXPECT_TRUE(r.MoonPlanetMaterial()->IsKeywordEnabled("HAS_SHADOWS"));
+    EXPECT_EQ(_shaders, (std::vector<std::string>{"Keldrin/LitTextured"}));
+    Engine::GameObject::Destroy(object);
+    Engine::SceneManager::FlushDestroyed();
+    Keldrin::LocalSettings::QualityChanged.Raise(0);
+    EXPECT_EQ(_shaders.size(), 1u);
+    Engine::SceneManager::Reset();
 }
 
 TEST_F(ResourcesControllerTest, ChestMaterialsAreMadeOnceFromTheirTemplates) {
