@@ -64,6 +64,9 @@ public:
         CheckLayoutSources();
         CheckLocalizations();
         CheckModels();
+        for (const std::string& sprite : _r.MissingSprites()) {
+            Problem("\"" + std::string(SceneAssets::Resource) + "\" names the sprite \"" + sprite + "\", which has no image");
+        }
     }
 
     std::vector<std::string> problems;

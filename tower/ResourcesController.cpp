@@ -56,7 +56,9 @@ void ResourcesController::Create() {
 void ResourcesController::ReadSceneAssets() {
     _assets = SceneAssets();
     Engine::Json json = Engine::Resources::LoadJson(SceneAssets::Resource);
-    SceneAssetsReader().Read(json, _assets, JsonField(SceneAssets::Resource));
+    SceneAssetsReader reader;
+    reader.Read(json, _assets, JsonField(SceneAssets::Resource));
+    _missingSprites = reader.MissingSprites();
 }
 
 void ResourcesController::ReadPalette() {

@@ -83,18 +83,20 @@ public:
     const OrderedMap<Palette>& AllPalettesLoaded() const { return _palettes; }
 
     // Scene assets.
-    const std::vector<std::string>& MilestonesIcons() const { return _assets.MilestonesIcons; }
-    const std::vector<std::string>& LandmarksIcons() const { return _assets.LandmarksIcons; }
-    const std::vector<std::string>& Icons() const { return _assets.Icons; }
+    const std::vector<SpritePtr>& MilestonesIcons() const { return _assets.MilestonesIcons; }
+    const std::vector<SpritePtr>& LandmarksIcons() const { return _assets.LandmarksIcons; }
+    const std::vector<SpritePtr>& Icons() const { return _assets.Icons; }
     const std::vector<FloorIcon>& FloorsIcons() const { return _assets.FloorsIcons; }
     const std::vector<LocationMaterials>& LocationMaterialsList() const { return _assets.Locations; }
     const MaterialPtr& BwIconsMaterial() const { return _assets.BwIconsMaterial; }
     const MaterialPtr& MoonPlanetMaterial() const { return _assets.MoonPlanetMaterial; }
     const std::vector<OddFloor>& OddFloors() const { return _assets.OddFloors; }
-    const std::vector<std::string>& CharacterRank() const { return _assets.CharacterRank; }
+    const std::vector<SpritePtr>& CharacterRank() const { return _assets.CharacterRank; }
     const std::vector<ShaderVariant>& ShaderVariants() const { return _assets.ShaderVariants; }
     const OrderedMap<std::shared_ptr<Engine::Mesh>>& ImposterHats() const { return _imposterHats; }
-    const OrderedMap<std::string>& ImposterSprites() const { return _imposterSprites; }
+    const OrderedMap<SpritePtr>& ImposterSprites() const { return _imposterSprites; }
+    // Sprite images the scene assets name but that were not found.
+    const std::vector<std::string>& MissingSprites() const { return _missingSprites; }
     const OrderedMap<ImposterColors>& ImposterColorsByName() const { return _imposterColorsByName; }
     const MaterialPtr& ImposterMaterial() const { return _assets.ImposterMaterial; }
     const MaterialPtr& ImposterHatMaterial() const { return _assets.ImposterHatMaterial; }
@@ -135,7 +137,8 @@ private:
     std::vector<std::shared_ptr<const CharacterInfo>> _characters;
     SceneAssets _assets;
     OrderedMap<std::shared_ptr<Engine::Mesh>> _imposterHats;
-    OrderedMap<std::string> _imposterSprites;
+    OrderedMap<SpritePtr> _imposterSprites;
+    std::vector<std::string> _missingSprites;
     OrderedMap<ImposterColors> _imposterColorsByName;
     OrderedMap<Floor> _floors;
     OrderedMap<Palette> _palettes;

@@ -40,38 +40,12 @@ std::shared_ptr<Engine::Mesh> ReadMesh(const Json& object, const char* key, cons
     return mesh;
 }
 
-void ReadFloorIcon(const Json& json, FloorIcon& out, const JsonField& at) {
-    ReadString(json, "Medium", out.Medium, at);
-    ReadString(json, "Big", out.Big, at);
-    ReadString(json, "MediumBw", out.MediumBw, at);
-    ReadString(json, "Resource", out.Resource, at);
-    ReadString(json, "Ring", out.Ring, at);
-    ReadString(json, "ResourceMesh", out.ResourceMesh, at);
-    ReadInt(json, "Speed", out.Speed, at);
-}
-
-void ReadOddFloor(const Json& json, OddFloor& out, const JsonField& at) {
-    ReadEnum(json, "Floor", out.Floor, NextFloorTypeNames, at);
-    ReadString(json, "Layout", out.Layout, at);
-    ReadString(json, "TranslationKey", out.TranslationKey, at);
-    ReadString(json, "IconSprite", out.IconSprite, at);
-    ReadString(json, "ImageSprite", out.ImageSprite, at);
-}
-
 void ReadShaderVariant(const Json& json, ShaderVariant& out, const JsonField& at) {
     out.Earth = ReadShader(json, "Earth", at);
     out.Moon = ReadShader(json, "Moon", at);
     out.Water = ReadShader(json, "Water", at);
     out.Island = ReadShader(json, "Island", at);
     out.Ground = ReadShader(json, "Ground", at);
-}
-
-void ReadImposterBundle(const Json& json, ImposterBundle& out, const JsonField& at) {
-    ReadString(json, "Name", out.Name, at);
-    ReadString(json, "Sprite", out.Sprite, at);
-    out.Hat = ReadMesh(json, "Hat", at);
-    ReadColor(json, "Color", out.Color, at);
-    ReadColor(json, "GlowColor", out.GlowColor, at);
 }
 
 int HexDigit(char c) {
@@ -98,6 +72,40 @@ Engine::Color ParseColor(const Json& value, const JsonField& at) {
         c[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
     return {c[0], c[1], c[2], c[3]};
+}
+
+SpritePtr SceneAssetsReader::LoadSprite(const std::string& path) {
+    auto it = _sprites.find(path);
+    if (it != _sprites.end()) {
+        return it->second;
+    }
+    SpritePtr sprite;
+    if (auto texture = LoadTexture(path)) {
+        auto s = std::make_shared<Engine::UI::Sprite>();
+        s->name = path.substr(path.find_last_of('/') + 1);
+        s->texture = texture;
+        s->rect = {0.0f, 0.0f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        s->textureSize = glm::vec2(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+        sprite = std::move(s);
+    } else {
+        _missingSprites.push_back(path);
+    }
+    return _sprites.emplace(path, sprite).first->second;
+}
+
+SpritePtr SceneAssetsReader::ReadSprite(const Json& object, const char* key, const JsonField& at) {
+    std::string path;
+    ReadString(object, key, path, at);
+    return path.empty() ? nullptr : LoadSprite(path);
+}
+
+void SceneAssetsReader::ReadSprites(const Json& object, const char* key, std::vector<SpritePtr>& out, const JsonField& at) {
+    std::vector<std::string> paths;
+    ReadStrings(object, key, paths, at);
+    out.clear();
+    for (const std::string& p : paths) {
+        out.push_back(LoadSprite(p));
+    }
 }
 
 std::shared_ptr<Engine::Texture> SceneAssetsReader::LoadTexture(const std::string& path) {
@@ -139,10 +147,18 @@ void SceneAssetsReader::Read(const Json& json, SceneAssets& out, const JsonField
     };
     out.DefaultMaterial = material("DefaultMaterial");
     out.UnlitMaterial = material("UnlitMaterial");
-    ReadStrings(json, "MilestonesIcons", out.MilestonesIcons, at);
-    ReadStrings(json, "LandmarksIcons", out.LandmarksIcons, at);
-    ReadStrings(json, "Icons", out.Icons, at);
-    ReadArray(json, "FloorsIcons", out.FloorsIcons, at, ReadFloorIcon);
+    ReadSprites(json, "MilestonesIcons", out.MilestonesIcons, at);
+    ReadSprites(json, "LandmarksIcons", out.LandmarksIcons, at);
+    ReadSprites(json, "Icons", out.Icons, at);
+    ReadArray(json, "FloorsIcons", out.FloorsIcons, at, [this](const Json& v, FloorIcon& icon, const JsonField& f) {
+        icon.Medium = ReadSprite(v, "Medium", f);
+        icon.Big = ReadSprite(v, "Big", f);
+        icon.MediumBw = ReadSprite(v, "MediumBw", f);
+        icon.Resource = ReadSprite(v, "Resource", f);
+        icon.Ring = ReadSprite(v, "Ring", f);
+        icon.ResourceMesh = ReadMesh(v, "ResourceMesh", f);
+        ReadInt(v, "Speed", icon.Speed, f);
+    });
     ReadArray(json, "Locations", out.Locations, at, [this](const Json& v, LocationMaterials& l, const JsonField& f) {
         auto part = [&](const char* key) {
             const Json* m = FindKey(v, key, f);
@@ -154,10 +170,22 @@ void SceneAssetsReader::Read(const Json& json, SceneAssets& out, const JsonField
     });
     out.MoonPlanetMaterial = material("MoonPlanetMaterial");
     out.BwIconsMaterial = material("BwIconsMaterial");
-    ReadArray(json, "OddFloors", out.OddFloors, at, ReadOddFloor);
-    ReadStrings(json, "CharacterRank", out.CharacterRank, at);
+    ReadArray(json, "OddFloors", out.OddFloors, at, [this](const Json& v, OddFloor& odd, const JsonField& f) {
+        ReadEnum(v, "Floor", odd.Floor, NextFloorTypeNames, f);
+        ReadString(v, "Layout", odd.Layout, f);
+        ReadString(v, "TranslationKey", odd.TranslationKey, f);
+        odd.IconSprite = ReadSprite(v, "IconSprite", f);
+        odd.ImageSprite = ReadSprite(v, "ImageSprite", f);
+    });
+    ReadSprites(json, "CharacterRank", out.CharacterRank, at);
     ReadArray(json, "ShaderVariants", out.ShaderVariants, at, ReadShaderVariant);
-    ReadArray(json, "ImposterBundles", out.ImposterBundles, at, ReadImposterBundle);
+    ReadArray(json, "ImposterBundles", out.ImposterBundles, at, [this](const Json& v, ImposterBundle& b, const JsonField& f) {
+        ReadString(v, "Name", b.Name, f);
+        b.Sprite = ReadSprite(v, "Sprite", f);
+        b.Hat = ReadMesh(v, "Hat", f);
+        ReadColor(v, "Color", b.Color, f);
+        ReadColor(v, "GlowColor", b.GlowColor, f);
+    });
     std::string hatTexture;
     ReadString(json, "ImposterHatTexture", hatTexture, at);
     out.ImposterHatTexture = hatTexture.empty() ? nullptr : LoadTexture(hatTexture);

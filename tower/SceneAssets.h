@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 
 #include <cstdint>
 #include <map>
@@ -19,10 +20,12 @@
 
 namespace Keldrin {
 
+using SpritePtr = std::shared_ptr<const Engine::UI::Sprite>;
+
 // The icons of one floor type.
 struct FloorIcon {
-    std::string Medium, Big, MediumBw, Resource, Ring;  // Sprites
-    std::string ResourceMesh;                           // Mesh
+    SpritePtr Medium, Big, MediumBw, Resource, Ring;
+    std::shared_ptr<Engine::Mesh> ResourceMesh;
     int32_t Speed = 0;
 };
 
@@ -44,7 +47,7 @@ struct ShaderVariant {
 
 struct ImposterBundle {
     std::string Name;
-    std::string Sprite;
+    SpritePtr Sprite;
     std::shared_ptr<Engine::Mesh> Hat;
     Engine::Color Color;
     Engine::Color GlowColor;
@@ -61,13 +64,13 @@ struct SceneAssets {
 
     MaterialPtr DefaultMaterial;    // Template of chest materials
     MaterialPtr UnlitMaterial;      // Template of unlit chest materials
-    std::vector<std::string> MilestonesIcons, LandmarksIcons, Icons;
+    std::vector<SpritePtr> MilestonesIcons, LandmarksIcons, Icons;
     std::vector<FloorIcon> FloorsIcons;
     std::vector<LocationMaterials> Locations;
     MaterialPtr MoonPlanetMaterial;
     MaterialPtr BwIconsMaterial;
     std::vector<OddFloor> OddFloors;
-    std::vector<std::string> CharacterRank;
+    std::vector<SpritePtr> CharacterRank;
     std::vector<ShaderVariant> ShaderVariants;  // Index = quality level
     std::vector<ImposterBundle> ImposterBundles;
     std::shared_ptr<Engine::Texture> ImposterHatTexture;
@@ -77,16 +80,26 @@ struct SceneAssets {
 // Colours are "#RRGGBB" or "#RRGGBBAA".
 Engine::Color ParseColor(const Engine::Json& value, const JsonField& at);
 
-// Reads the assets, making their materials and loading their textures and meshes (each path once).
-// An unknown shader or a missing mesh throws naming the field; a missing texture leaves none.
+// Reads the assets, making their materials and loading their textures, sprites and meshes (each
+// path once). An unknown shader or a missing mesh throws naming the field; a missing texture or
+// sprite image leaves none (the layout tool's check reports it).
 class SceneAssetsReader {
 public:
     void Read(const Engine::Json& json, SceneAssets& out, const JsonField& at);
     MaterialPtr ReadMaterial(const Engine::Json& json, const JsonField& at);
     std::shared_ptr<Engine::Texture> LoadTexture(const std::string& path);
+    SpritePtr LoadSprite(const std::string& path);  // The whole image as one sprite
+
+    // Sprite paths met that had no image, for the check.
+    const std::vector<std::string>& MissingSprites() const { return _missingSprites; }
 
 private:
+    SpritePtr ReadSprite(const Engine::Json& object, const char* key, const JsonField& at);
+    void ReadSprites(const Engine::Json& object, const char* key, std::vector<SpritePtr>& out, const JsonField& at);
+
     std::map<std::string, std::shared_ptr<Engine::Texture>> _textures;
+    std::map<std::string, SpritePtr> _sprites;
+    std::vector<std::string> _missingSprites;
 };
 
 } // namespace Keldrin

@@ -326,7 +326,8 @@ TEST_F(ResourcesControllerTest, Characters) {
     EXPECT_EQ(r.TapCharacters()[0], all[0]);
     EXPECT_EQ(r.TapCharacters()[1], all[2]);
     ASSERT_NE(r.ImposterHats().At("red"), nullptr);
-    EXPECT_EQ(r.ImposterSprites().At("red"), "Sprites/red");
+    EXPECT_EQ(r.ImposterSprites().At("red"), nullptr);  // No image in this folder
+    EXPECT_EQ(r.MissingSprites(), (std::vector<std::string>{"Sprites/red"}));
     EXPECT_FLOAT_EQ(r.ImposterColorsByName().At("red").Glow.a, 128.0f / 255.0f);
     EXPECT_FLOAT_EQ(r.ImposterColorsByName().At("red").Color.r, 1.0f);
 }
