@@ -124,6 +124,12 @@ private:
                 }
             }
         }
+        for (int kind = static_cast<int>(NextFloorType::Cake); kind <= static_cast<int>(NextFloorType::Imposter); ++kind) {
+            auto has = [&](const OddFloor& odd) { return static_cast<int>(odd.Floor) == kind; };
+            if (std::none_of(_r.OddFloors().begin(), _r.OddFloors().end(), has)) {
+                Problem(std::string("\"") + SceneAssets::Resource + "\" has no odd floor of the kind \"" + NextFloorTypeNames[kind] + "\"");
+            }
+        }
         for (const OddFloor& odd : _r.OddFloors()) {
             if (!bonus.contains(odd.Layout)) {
                 Problem("Odd floor layout \"" + odd.Layout + "\" does not stand in \"bonus_floors\"");
