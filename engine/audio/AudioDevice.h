@@ -15,6 +15,7 @@ public:
     bool Open(AudioMixer& mixer);                           // False (logged, not an error) when there is no device
     void Close();
     bool IsOpen() const { return _device != 0; }
+    void SetPaused(bool paused);                            // Holds the callback (the application in the background)
 
 private:
     unsigned _device = 0;

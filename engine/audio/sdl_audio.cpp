@@ -43,6 +43,12 @@ bool AudioDevice::Open(AudioMixer& mixer) {
     return true;
 }
 
+void AudioDevice::SetPaused(bool paused) {
+    if (_device != 0) {
+        SDL_PauseAudioDevice(_device, paused ? 1 : 0);
+    }
+}
+
 void AudioDevice::Close() {
     if (_device != 0) {
         SDL_CloseAudioDevice(_device);

@@ -46,6 +46,8 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
             return false;
         }
         _loop.SetBackend(_window.get());
+        // In the background the sound stops with the frames and resumes where it was.
+        _window->SetPauseHandler([this](bool paused) { _audio.SetPaused(paused); });
     }
     _loop.SetTargetFrameRate(options.targetFrameRate);
     _render->Attach(_loop);

@@ -5,6 +5,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/platform/PointerTranslator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@ public:
     int PixelWidth() const { return _pixelWidth; }
     int PixelHeight() const { return _pixelHeight; }
     void RequestQuit() { _quit = true; }
+    void SetPauseHandler(std::function<void(bool)> handler) { _onPause = std::move(handler); } // Told before the components
 
     void PollEvents() override;
     bool QuitRequested() const override { return _quit; }
@@ -50,6 +52,7 @@ private:
     bool _quit = false;
     bool _paused = false;
     bool _focused = true;
+    std::function<void(bool)> _onPause;
 };
 
 } // namespace Engine

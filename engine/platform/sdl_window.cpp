@@ -93,6 +93,9 @@ void SdlWindow::SetPaused(bool paused) {
     if (paused) {
         _pointer.CancelAll();
     }
+    if (_onPause) {
+        _onPause(paused);
+    }
     FrameLoop::SendApplicationPause(paused);
 }
 

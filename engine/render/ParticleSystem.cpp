@@ -33,7 +33,13 @@ ParticleSystem::~ParticleSystem() { Unregister(); }
 void ParticleSystem::SetSettings(const ParticleSettings& settings) {
     _settings = settings;
     _random = settings.seed != 0 ? settings.seed : 1u;
-    _particles.reserve(size_t(std::max(settings.maxParticles, 0)));
+    const auto most = size_t(std::max(settings.maxParticles, 0));
+    _particles.reserve(most);
+    // The quads of a full system, so drawing never grows the mesh.
+    _mesh.EditVertices().reserve(most * 4);
+    _mesh.EditUVs().reserve(most * 4);
+    _mesh.EditColors().reserve(most * 4);
+    _mesh.EditTriangles().reserve(most * 6);
 }
 
 float ParticleSystem::Random01() {
