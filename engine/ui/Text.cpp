@@ -69,6 +69,11 @@ void Text::SetAutoSize(bool on, float minSize, float maxSize) {
     _dirty = true;
 }
 
+void Text::SetAutoSizeMax(float maxSize) {
+    _settings.maxSize = maxSize;
+    _dirty = true;
+}
+
 void Text::SetAlignment(HorizontalAlignment h, VerticalAlignment v) {
     _settings.horizontal = h;
     _settings.vertical = v;
@@ -111,7 +116,10 @@ void Text::SetSpriteLibrary(const SpriteSheetLibrary* library) {
 void Text::Relayout(const Rect& rect) {
     if (!_font) _font = DefaultFont();
     _settings.font = _font.get();
-    _settings.color = Color();
+    // Alpha is applied when drawing, so fades do not lay the text out again.
+    glm::vec4 c = Color();
+    _settings.color = {c.r, c.g, c.b, 1.0f};
+    _laidOutRgb = {c.r, c.g, c.b};
     _settings.defaultSheet = _sheet.get();
     _settings.sheets = _library ? _library : &GlobalSprites();
     _layout.Build(_text, _settings, rect);
@@ -134,6 +142,7 @@ float Text::FontSizeUsed() { return Layout().FontSizeUsed(); }
 void Text::Populate(UIMeshSink& sink, const Rect& rect) {
     if (_dirty || !(rect == _laidOutIn)) Relayout(rect);
     if (!_font) return;
+    const float alpha = Color().a;
     for (const TextQuad& q : _layout.Quads()) {
         UITexture t;
         if (q.sprite) {
@@ -142,7 +151,9 @@ void Text::Populate(UIMeshSink& sink, const Rect& rect) {
             t.atlas = &_font->Atlas();
             t.page = q.page;
         }
-        sink.AddRect({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y}, q.uvMin, q.uvMax, q.color, t);
+        glm::vec4 color = q.color;
+        color.a *= alpha;
+        sink.AddRect({q.min.x, q.min.y, q.max.x - q.min.x, q.max.y - q.min.y}, q.uvMin, q.uvMax, color, t);
     }
 }
 

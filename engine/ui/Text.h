@@ -5,6 +5,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@ public:
     void SetFontSize(float size);
     void SetAutoSize(bool on, float minSize, float maxSize);
     bool AutoSize() const { return _settings.autoSize; }
+    float AutoSizeMin() const { return _settings.minSize; }
+    float AutoSizeMax() const { return _settings.maxSize; }
+    void SetAutoSizeMax(float maxSize);                          // Keeps auto-size on or off as it is
+    glm::vec2 OutlineOffset() const { return _settings.outlineOffset; }
+    bool HasOutline() const { return _settings.outline; }
     void SetAlignment(HorizontalAlignment h, VerticalAlignment v);
     void SetWordWrap(bool on);
     void SetLineSpacing(float hundredths);                       // Extra per line, in hundredths of the size
@@ -38,7 +45,7 @@ public:
     float PreferredHeight();                                     // Height of the lines wrapped in the rectangle
     uint32_t VisibleCharacterCount();                            // Characters a full reveal shows
     float FontSizeUsed();                                        // After auto-size
-    const TextLayout& Layout();                                  // Laid out now if anything changed
+    const TextLayout& Layout();                                  // Laid out now if anything changed (quads at full alpha)
     uint64_t LayoutCount() const { return _layoutCount; }        // Layouts so far (tests)
 
     void Populate(UIMeshSink& sink, const Rect& rect) override;
@@ -48,7 +55,10 @@ public:
     static SpriteSheetLibrary& GlobalSprites();                  // The named sheets of rich text
 
 protected:
-    void OnColorChanged() override { _dirty = true; }
+    void OnColorChanged() override {
+        glm::vec4 c = Color();
+        if (glm::vec3(c) != _laidOutRgb) _dirty = true;
+    }
 
 private:
     void Relayout(const Rect& rect);
@@ -60,6 +70,7 @@ private:
     TextSettings _settings;
     TextLayout _layout;
     Rect _laidOutIn;
+    glm::vec3 _laidOutRgb{-1.0f};
     bool _dirty = true;
     uint64_t _layoutCount = 0;
 };

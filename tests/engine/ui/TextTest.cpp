@@ -61,6 +61,11 @@ TEST_F(TextTest, LaysOutAgainOnlyWhenSomethingChanges) {
     canvas->Build(list);
     EXPECT_EQ(text->LayoutCount(), n + 2);
     EXPECT_EQ(list.Vertices()[0].color, glm::vec4(1, 0, 0, 1));
+    // A fade changes only the alpha: drawn at once, without laying out again.
+    text->SetAlpha(0.25f);
+    canvas->Build(list);
+    EXPECT_EQ(text->LayoutCount(), n + 2);
+    EXPECT_EQ(list.Vertices()[0].color, glm::vec4(1, 0, 0, 0.25f));
     text->GetRectTransform().SetSizeDelta({700, 200});
     canvas->Build(list);
     EXPECT_EQ(text->LayoutCount(), n + 3);
