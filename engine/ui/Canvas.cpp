@@ -1,10 +1,13 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::UI {
 namespace {
@@ -100,19 +103,51 @@ const std::vector<Canvas*>& Canvas::ActiveCanvases() {
     return sorted;
 }
 
+const Camera* Canvas::GetCamera() const {
+    // Kept only while enabled: a destroyed camera leaves that list first.
+    if (!_camera) return nullptr;
+    for (const Camera* c : Camera::Enabled()) {
+        if (c == _camera) return c;
+    }
+    return nullptr;
+}
+
+RenderTexture* Canvas::TargetTexture() const {
+    if (_target) return _target.get();
+    if (_mode == RenderMode::ScreenSpaceCamera) {
+        if (const Camera* camera = GetCamera()) return camera->TargetTexture().get();
+    }
+    return nullptr;
+}
+
 void Canvas::Prepare() {
     if (!IsRoot()) return;
-    // Like a screen-space canvas: the root's scale turns canvas units into screen pixels, so the
-    // world positions of interface objects are screen points.
     Transform& t = GetTransform();
     float s = ScaleFactor();
-    t.SetLocalScale({s, s, 1.0f});
-    glm::vec3 p = t.LocalPosition();
-    t.SetLocalPosition({0.0f, 0.0f, p.z});
+    const Camera* camera = _mode == RenderMode::ScreenSpaceCamera ? GetCamera() : nullptr;
+    if (!camera) {
+        // On the screen: the root's scale turns canvas units into screen pixels, so the world
+        // positions of interface objects are screen points.
+        t.SetLocalScale({s, s, 1.0f});
+        glm::vec3 p = t.LocalPosition();
+        t.SetLocalPosition({0.0f, 0.0f, p.z});
+        return;
+    }
+    // In front of the camera, filling its view at the plane distance, bottom-left corner first.
+    CameraView view = camera->View();
+    float worldHeight = 2.0f * _planeDistance * std::tan(glm::radians(view.fieldOfView) * 0.5f);
+    float worldWidth = worldHeight * view.Aspect();
+    glm::vec2 size = CanvasSize();
+    glm::quat rotation = view.rotation;
+    glm::vec3 right = rotation * glm::vec3(1, 0, 0), up = rotation * glm::vec3(0, 1, 0);
+    t.SetRotation(rotation);
+    t.SetPosition(view.position + view.Forward() * _planeDistance - right * (worldWidth * 0.5f) - up * (worldHeight * 0.5f));
+    float k = size.y > 0.0f ? worldHeight / size.y : 1.0f;
+    t.SetLocalScale({k, k, k});
 }
 
 void Canvas::Visit(GameObject& object, const glm::mat4& parentToScreen, Walk& walk, float alpha, bool blocks,
-                   const Rect* clip) const {
+                   const Rect* clip, const glm::mat4* own) const {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     if (walk.watch) {
         for (size_t i = 0; i < walk.watch->count; ++i) {
@@ -121,7 +156,7 @@ void Canvas::Visit(GameObject& object, const glm::mat4& parentToScreen, Walk& wa
     }
     RectTransform* rt = object.GetComponent<RectTransform>();
     if (rt) rt->Apply();
-    const glm::mat4 m = parentToScreen * object.GetTransform().LocalMatrix();
+    const glm::mat4 m = own ? *own : parentToScreen * object.GetTransform().LocalMatrix();
     if (const CanvasGroup* g = object.GetComponent<CanvasGroup>(); g && g->IsEnabled()) {
         alpha = g->IgnoreParentGroups() ? g->Alpha() : alpha * g->Alpha();
         blocks = g->IgnoreParentGroups() ? g->BlocksRaycasts() : blocks && g->BlocksRaycasts();
@@ -154,33 +189,41 @@ void Canvas::Visit(GameObject& object, const glm::mat4& parentToScreen, Walk& wa
     for (GameObject* child : object.Children()) Visit(*child, m, walk, alpha, blocks, clip);
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::WalkTree(Walk& walk) {
     Prepare();
-    Walk walk;
     GameObject& root = GetGameObject();
-    glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
-    Visit(root, parent, walk, 1.0f, true, nullptr);
+    glm::mat4 toPixels;
+    if (_mode == RenderMode::ScreenSpaceCamera && GetCamera()) {
+        // Drawn in the camera's pixels whatever the root's place in its world.
+        float s = ScaleFactor();
+        toPixels = glm::mat4(1.0f);
+        toPixels[0][0] = s;
+        toPixels[1][1] = s;
+    } else {
+        glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
+        toPixels = parent * root.GetTransform().LocalMatrix();
+    }
+    Visit(root, glm::mat4(1.0f), walk, 1.0f, true, nullptr, &toPixels);
+}
+
+void Canvas::UpdateLayout() {
+    Walk walk;
+    WalkTree(walk);
 }
 
 void Canvas::Build(UIDrawList& list) {
     list.Clear();
-    Prepare();
     UIMeshSink sink(list);
     Walk walk;
     walk.sink = &sink;
-    GameObject& root = GetGameObject();
-    glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
-    Visit(root, parent, walk, 1.0f, true, nullptr);
+    WalkTree(walk);
 }
 
 void Canvas::CollectRaycastTargets(std::vector<RaycastTarget>& targets, const ObjectWatch* watch) {
-    Prepare();
     Walk walk;
     walk.targets = &targets;
     walk.watch = watch;
-    GameObject& root = GetGameObject();
-    glm::mat4 parent = root.Parent() ? root.Parent()->GetTransform().LocalToWorldMatrix() : glm::mat4(1.0f);
-    Visit(root, parent, walk, 1.0f, true, nullptr);
+    WalkTree(walk);
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace Engine {
+class Camera;
 class RenderTexture;
 }
 
@@ -25,7 +26,8 @@ class UIMeshSink;
 
 enum class RenderMode {
     ScreenSpaceOverlay,   // Drawn over everything on the screen
-    ScreenSpaceCamera,    // Drawn by a camera (the overlay's render texture), in its own pass
+    ScreenSpaceCamera,    // Filling a camera's view at a plane distance, into the camera's target; 3D objects
+                          // under it are placed in that camera's world
 };
 
 // A graphic that catches rays, as seen when the canvas was last walked.
@@ -51,9 +53,13 @@ public:
 
     RenderMode Mode() const { return _mode; }
     void SetRenderMode(RenderMode mode) { _mode = mode; }
-    // Where a camera-space canvas is drawn (the overlay's render texture); none draws on the screen.
-    const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
+    // Where the canvas is drawn: a texture set here, else a camera-space canvas's camera target; none is the screen.
+    RenderTexture* TargetTexture() const;
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
+    void SetCamera(const Camera* camera) { _camera = camera; }    // The camera of a camera-space canvas
+    const Camera* GetCamera() const;                              // That camera while it is enabled, else none
+    float PlaneDistance() const { return _planeDistance; }        // World distance of the canvas from its camera
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
     int SortingOrder() const { return _sortingOrder; }            // Higher canvases draw later and are hit first
     void SetSortingOrder(int order) { _sortingOrder = order; }
     float ScaleFactor() const;                                    // Screen pixels per canvas unit
@@ -81,13 +87,16 @@ protected:
 private:
     struct Walk;
     void Visit(GameObject& object, const glm::mat4& parentToScreen, Walk& walk, float alpha, bool blocks,
-               const Rect* clip) const;
+               const Rect* clip, const glm::mat4* own = nullptr) const;
     void Prepare();
+    void WalkTree(Walk& walk);
 
     RenderMode _mode = RenderMode::ScreenSpaceOverlay;
     int _sortingOrder = 0;
     float _scaleOverride = 0.0f;
     std::shared_ptr<RenderTexture> _target;
+    const Camera* _camera = nullptr;
+    float _planeDistance = 100.0f;
 };
 
 // Fades, locks and lets rays through a whole subtree; nested groups multiply.

@@ -156,7 +156,7 @@ void UIRenderer::RenderCanvas(Canvas& canvas, RenderTexture* target) {
 }
 
 void UIRenderer::RenderCanvases() {
-    for (Canvas* canvas : Canvas::ActiveCanvases()) RenderCanvas(*canvas, canvas->TargetTexture().get());
+    for (Canvas* canvas : Canvas::ActiveCanvases()) RenderCanvas(*canvas, canvas->TargetTexture());
 }
 
 } // namespace Engine::UI

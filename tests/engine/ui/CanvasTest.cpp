@@ -289,3 +289,46 @@ TEST_F(CanvasTest, CustomMeshDrawsItsTrianglesAndSkipsBadIndices) {
 }
 
 } // namespace
+
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+TEST_F(CanvasTest, CameraCanvasFillsTheCameraViewAndPlacesItsObjectsInItsWorld) {
+    Screen::SetSize(540, 1170);
+    auto& cameraObject = GameObject::Create("OverlayCamera");
+    cameraObject.GetTransform().SetPosition({0, 60, -50});
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.SetFieldOfView(40);
+    Canvas& canvas = MakeCanvas("Teacher");
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetCamera(&camera);
+    canvas.SetPlaneDistance(20);
+    canvas.SetScaleFactor(540.0f * 200.0f / 1125.0f);
+    // The teacher: anchored a quarter from the left, halfway up; a 3D model under it.
+    GameObject& teacher = MakeRect("teacher", canvas.GetGameObject(), {0.25f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {1, 1});
+    teacher.AddComponent<Image>();
+    GameObject& model = GameObject::Create("model", &teacher);
+    UIDrawList list;
+    canvas.Build(list);
+    glm::vec3 onScreen = camera.WorldToScreenPoint(model.GetTransform().Position());
+    EXPECT_NEAR(onScreen.x, 540 * 0.25f, 0.5f);
+    EXPECT_NEAR(onScreen.y, 1170 * 0.5f, 0.5f);
+    EXPECT_NEAR(onScreen.z, 20.0f, 1e-3f);
+    // Its image is drawn in the camera's pixels at the same place.
+    glm::vec2 centre = (list.Vertices()[0].position + list.Vertices()[2].position) * 0.5f;
+    EXPECT_NEAR(centre.x, 540 * 0.25f, 0.01f);
+    EXPECT_NEAR(centre.y, 1170 * 0.5f, 0.01f);
+    EXPECT_NEAR(list.Vertices()[2].position.x - list.Vertices()[0].position.x, 96.0f, 0.01f);
+
+    EXPECT_EQ(canvas.TargetTexture(), nullptr);
+    auto texture = std::make_shared<RenderTexture>(540, 1170, 24);
+    camera.SetTargetTexture(texture);
+    EXPECT_EQ(canvas.TargetTexture(), texture.get());
+    GameObject::Destroy(cameraObject);
+    EXPECT_EQ(canvas.GetCamera(), nullptr);
+    EXPECT_EQ(canvas.TargetTexture(), nullptr);
+}
+
+} // namespace
