@@ -3,6 +3,7 @@
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/Tween.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -805,6 +806,19 @@ void Lifecycle::DestroySubtree(GameObject& o) {
     o._destroyed = true;
     for (size_t i = 0; i < o._components.size(); ++i) {
         DestroyComponent(*o._components[i]);
+    }
+    if (Tweens::ActiveCount() > 0) {
+        Tweens::KillTargets([&o](const void* target) {
+            if (target == &o._transform || target == &o) {
+                return true;
+            }
+            for (const auto& c : o._components) {
+                if (target == c.get()) {
+                    return true;
+                }
+            }
+            return false;
+        });
     }
     std::vector<GameObject*> children = o._children;
     for (GameObject* child : children) {

@@ -498,6 +498,18 @@ int Tweens::KillTarget(const void* target, bool complete) {
     return n;
 }
 
+int Tweens::KillTargets(const std::function<bool(const void*)>& accepts) {
+    int n = 0;
+    for (size_t i = 0; i < Active().size(); ++i) {
+        std::shared_ptr<TweenState> s = Active()[i];
+        if (s->Alive() && s->target && accepts(s->target)) {
+            KillState(*s, false);
+            ++n;
+        }
+    }
+    return n;
+}
+
 bool Tweens::IsTweening(const void* target) {
     for (auto& s : Active()) {
         if (s->Alive() && s->target == target) {

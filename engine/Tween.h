@@ -99,6 +99,9 @@ public:
     static void Update();                                           // Called once per frame by the frame loop
     static int KillTarget(const void* target, bool complete = false); // Kills every tween of a target
     static bool IsTweening(const void* target);
+    // Kills, without completing, every tween whose target the predicate accepts (a destroyed
+    // object's transform and components, so no tween touches freed memory).
+    static int KillTargets(const std::function<bool(const void*)>& accepts);
     static size_t ActiveCount();
     static void Reset();                                            // Kills everything (tests)
 };

@@ -125,3 +125,19 @@ TEST_F(TweenTest, DelayWaitsBeforeReadingTheStartValue) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TweenTest, DestroyingTheTargetKillsItsTweens) {
+    auto& o = Engine::GameObject::Create("coin");
+    bool killed = false;
+    auto t = Engine::TweenMove(o.GetTransform(), {5, 0, 0}, 1.0f).OnKill([&] { killed = true; });
+    Frames(1);
+    Engine::GameObject::Destroy(o);
+    EXPECT_TRUE(killed);
+    EXPECT_FALSE(t.IsActive());
+    // The object is freed at the end of this frame; the tween must not run on it afterwards.
+    Frames(3);
+}
+
+} // namespace
