@@ -82,6 +82,9 @@ void AppendMapped(std::string& out, std::string_view text, F map) {
 } // namespace
 
 char32_t Utf8::Next(std::string_view text, size_t& pos) {
+    if (pos >= text.size()) {
+        return Replacement;
+    }
     char32_t c = 0;
     size_t length = Decode(text, pos, c);
     if (length == 0) {

@@ -12,6 +12,7 @@ public:
     static constexpr char32_t Replacement = U'\uFFFD';
 
     // Decodes the code point at pos and moves pos past it; a malformed byte gives Replacement and moves one byte.
+    // At or past the end it gives Replacement and leaves pos alone.
     static char32_t Next(std::string_view text, size_t& pos);
     static void Append(std::string& out, char32_t codePoint);        // Appends the code point's UTF-8 bytes
     static size_t Length(std::string_view text);                    // Number of code points

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -32,7 +36,33 @@ TEST(SystemLanguage, NamesRoundTrip) {
     EXPECT_EQ(SystemLanguageFromName("Klingon"), std::nullopt);
 }
 
+// Puts the locale variables back as they were, so later tests in the process see the real locale.
+class LocaleEnvironment {
+public:
+    LocaleEnvironment() {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            _saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~LocaleEnvironment() {
+        for (size_t i = 0; i < kNames.size(); ++i) {
+            if (_saved[i]) {
+                ::setenv(kNames[i], _saved[i]->c_str(), 1);
+            } else {
+                ::unsetenv(kNames[i]);
+            }
+        }
+        SetSystemLanguage(std::nullopt);
+    }
+
+private:
+    static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> _saved;
+};
+
 TEST(SystemLanguage, EnvironmentOrderAndOverride) {
+    LocaleEnvironment restore;
     ::setenv("LC_ALL", "", 1);
     ::setenv("LC_MESSAGES", "pl_PL.UTF-8", 1);
     ::setenv("LANG", "fr_FR.UTF-8", 1);
