@@ -15,6 +15,7 @@ struct CrashState {
     std::mutex mutex;
     std::deque<std::string> lines;
     std::vector<std::string> reports;
+    std::string currentFloor;   // Assigned in place: a floor's text reuses the buffer of the one before
 };
 
 CrashState& State() {
@@ -92,6 +93,18 @@ void Analytics::ClearCrashLog() {
     std::lock_guard lock(State().mutex);
     State().lines.clear();
     State().reports.clear();
+}
+
+void Analytics::SendCurrentFloor(std::string_view floor) {
+    CrashState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.currentFloor.assign(floor);
+}
+
+std::string Analytics::CurrentFloor() {
+    CrashState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.currentFloor;
 }
 
 } // namespace Keldrin

@@ -21,6 +21,9 @@ public:
     static std::vector<std::string> CrashReports();              // Texts of the reports sent in this run
     static void ClearCrashLog();                                 // Forgets lines and reports (tests)
 
+    static void SendCurrentFloor(std::string_view floor);        // Crash-report key "current_floor": the recipe being prepared
+    static std::string CurrentFloor();                           // The last value sent
+
     static constexpr size_t MaxCrashLogLines = 64;
 };
 

@@ -23,6 +23,7 @@ public:
     bool IsFixedRotation = false;   // Accept the first drawn shift without turning
 
     std::string ToString() const;   // The text form sent with crash reports
+    void WriteText(std::string& out) const; // The same text into a reused string
     friend bool operator==(const FloorSettings&, const FloorSettings&) = default;
 };
 

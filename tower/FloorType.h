@@ -4,13 +4,13 @@
 #include "tower/BlockInfo.h"
 #include "tower/Dict.h"
 #include "tower/FloorSettings.h"
+#include "tower/IntSet.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <array>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace Keldrin {
@@ -39,14 +39,14 @@ public:
     FloorSettings Settings;
     int32_t Index = 0;
     glm::ivec3 Size{0, 0, 0};
-    std::unordered_set<int32_t> Walls;
+    IntSet Walls{32};
     glm::ivec3 Center{0, 0, 0};
     std::array<std::array<int32_t, GridSize>, GridSize> FloorMap{};  // [x][z]: 1 under a floor-plate block
     std::vector<int32_t> Spiral;            // Build order of the footprint, cells x * 100 + z
     std::vector<int32_t> OuterWallsSpiral;  // Walk along the outer walls
     int32_t NpcCount = 0;
     int32_t CeilCount = 0;
-    std::unordered_set<int32_t> StairsBlocks;
+    IntSet StairsBlocks{64};
     int32_t WallsCount = 0;
     glm::ivec2 StairsOrigin{0, 0};
     int32_t StairsX = 0;

@@ -1,0 +1,39 @@
+#pragma once
+// Emits the blocks of the build order and draws the tower. Here: the calls the build sequence
+// makes; a subclass records them in tests.
+
+#include "engine/Object.h"
+#include "tower/BlockInfo.h"
+
+#include <cstdint>
+
+namespace Keldrin {
+
+class CameraForwardSmooth;
+
+class MeshController : public Engine::Component {
+public:
+    // Throws an old block off the tower from grid row y.
+    virtual void DrawFallingBlock(const BlockInfo& info, int32_t y) { (void)info, (void)y; }
+    // Bakes the floor that leaves the grid (offset rows high) into one mesh.
+    virtual void SwapChunksContentAndDrawPreviousFloor(int32_t offset, int32_t level) { (void)offset, (void)level; }
+    // Moves the tower's objects and the blocks in flight down by offset rows.
+    virtual void EndOfTheLevel(int32_t offset, int32_t level) { (void)offset, (void)level; }
+    // Rebuilds the stairs mesh over the given cells.
+    virtual void CreateMeshAroundStairs(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t startZ, int32_t endZ) {
+        (void)startX, (void)endX, (void)startY, (void)endY, (void)startZ, (void)endZ;
+    }
+    // Marks a chunk for rebuilding after the frame.
+    virtual void RedrawChunk(int32_t index) { (void)index; }
+    // The character walk map of the new floor, once per floor.
+    virtual void SetupNpcController() {}
+
+    // The follow component of the main camera, none until the scene has one.
+    CameraForwardSmooth* GetCamera() const { return _camera; }
+    void SetCamera(CameraForwardSmooth* camera) { _camera = camera; }
+
+private:
+    CameraForwardSmooth* _camera = nullptr;
+};
+
+} // namespace Keldrin
