@@ -84,6 +84,10 @@ public:
     // shared buffer, which is returned. Merges prev's ceiling with cur's floor plate first.
     static std::vector<BlockInfo>& RegenerateSequence(FloorType& cur, FloorType* prev);
     void Reset() { Height = 6; }
+    // One entry turned by deg and mirrored about the grid centre, without the floor's shift.
+    BlockType TransformEntry(const BlockType& e, int32_t deg, bool flipX, bool flipZ, bool isBonus = false) const {
+        return Apply(e, MakeTransform(deg, flipX, flipZ), isBonus);
+    }
 
     // Refuses a layout that cannot give a build order: one without a floor-plate block on its own
     // rectangle. Throws a resource error naming the layout.
