@@ -61,7 +61,8 @@ public:
     int32_t Height = 6;            // Height in layers of the floor under construction
     FloorType* ForNext = nullptr;  // The next floor
 
-    // The block catalogue; it must hold "error", drawn for names it lacks.
+    // The block catalogue; it must hold "error", drawn for names it lacks. Refuses the loaded
+    // layouts that cannot give a build order.
     void SetBlocks(BlockCatalogue& blocks);
     // The catalogue entry named palette.Colors[id], or "error".
     MeshBlock* GetBlock(const Palette& palette, int32_t id);

@@ -63,6 +63,10 @@ void MapGenerator::SetBlocks(BlockCatalogue& blocks) {
     _error = &blocks.At("error");
     _blocks = &blocks;
     _palettes.clear();
+    // Layouts are refused here, at scene start, rather than when their floor comes up.
+    for (const auto& [name, floor] : _resources.AllFloors()) {
+        CheckLayout(floor, name);
+    }
 }
 
 MeshBlock* MapGenerator::GetBlock(const Palette& palette, int32_t id) {

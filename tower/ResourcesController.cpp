@@ -86,10 +86,6 @@ void ResourcesController::ReadLevels() {
             _floors.Set(name, MapGenerator::ConvertFromBytes(name));
         }
     }
-    // A layout without a floor plate would give an empty build order.
-    for (const auto& [name, floor] : _floors) {
-        MapGenerator::CheckLayout(floor, name);
-    }
 }
 
 BlockGroup ResourcesController::GetBlockGroup(const std::optional<std::string>& text) {

@@ -402,15 +402,17 @@ TEST_F(MapGeneratorCreateTest, FastFloorsSkipWhatTheirCeilingHides) {
     EXPECT_EQ(f.Furniture.Get(15, 1, 14).Name, "npc");
 }
 
-TEST_F(MapGeneratorCreateTest, LayoutWithoutPlateIsRefusedAtLoad) {
+TEST_F(MapGeneratorCreateTest, LayoutWithoutPlateIsRefusedAtSceneStart) {
     Floor floor = Room(6, 6, 6, false);
     floor.Layout.Floor.clear();
     floor.Layout.Floor.push_back(Entry(Stone, 6, 0, 0));  // Outside its own 6 x 6 cells
     EXPECT_THROW(Keldrin::MapGenerator::CheckLayout(floor, "bare"), Engine::ResourceError);
     WriteFloor("cake", floor);
     Keldrin::ResourcesController r;
+    r.Create();
+    Keldrin::MapGenerator map(r, {});
     try {
-        r.Create();
+        map.SetBlocks(r.Blocks());
         FAIL() << "no error";
     } catch (const Engine::ResourceError& e) {
         EXPECT_NE(std::string(e.what()).find("Layout \"cake\" has no floor-plate block"), std::string::npos) << e.what();

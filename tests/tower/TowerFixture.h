@@ -124,11 +124,8 @@ protected:
         Write("Floors/Layouts/Binary/" + name + ".bytes", std::string(bytes.begin(), bytes.end()));
     }
 
-    // Loads the content; draws of the resources come from the engine generator.
     void Load() {
-        Keldrin::ResourcesController::Links links;
-        links.RandomRange = [](int a, int b) { return Engine::Random::Range(a, b); };
-        _resources.Construct(std::move(links));
+        _resources.Construct({});
         _resources.Create();
     }
 
