@@ -22,18 +22,6 @@ std::vector<int32_t> Cells(std::initializer_list<std::pair<int, int>> cells) {
     return out;
 }
 
-// A plate of sx x sz cells and nothing else.
-Floor Plate(int sx, int sz, int sy = 6) {
-    Floor f;
-    f.Size = {sx, sy, sz};
-    for (int x = 0; x < sx; ++x) {
-        for (int z = 0; z < sz; ++z) {
-            f.Layout.Floor.push_back(Entry(Stone, x, 0, z));
-        }
-    }
-    return f;
-}
-
 class MapGeneratorCreateTest : public TowerFixture {
 protected:
     std::shared_ptr<Engine::ScriptedRandom> Script(std::initializer_list<double> values = {}) {

@@ -40,6 +40,18 @@ inline BlockType Entry(int id, int x, int y, int z, int d = 0) {
     return b;
 }
 
+// A plate of sx x sz cells and nothing else.
+inline Floor Plate(int sx, int sz, int sy = 6) {
+    Floor f;
+    f.Size = {sx, sy, sz};
+    for (int x = 0; x < sx; ++x) {
+        for (int z = 0; z < sz; ++z) {
+            f.Layout.Floor.push_back(Entry(Stone, x, 0, z));
+        }
+    }
+    return f;
+}
+
 // A room of sx x sz cells and sy layers: plate, ring of outer walls on layers 1-2, full ceiling
 // (Y = rows under it), a chair and a character; stairs of 2 x 1 cells at (1, 1) when asked.
 inline Floor Room(int sx, int sy, int sz, bool stairs) {
