@@ -126,6 +126,11 @@ private:
         int32_t RefX = 0, RefZ = 0;   // Reference point of the outer walls
         glm::ivec3 Center{0, 0, 0};
     };
+    // Looks names up without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
     // Block kinds and names of one palette, resolved once.
     struct ResolvedPalette {
         std::vector<MeshBlock*> Kinds;
@@ -141,6 +146,8 @@ private:
     void SearchShift(const Floor& floor, FloorSettings& settings, Transform& t, int32_t& cx, int32_t& cz, int32_t& dx, int32_t& dz);
     FloorType& TakeForNext(glm::ivec3 size);
     const ResolvedPalette& Resolve(const Palette& palette);
+    const Floor& LoadFloor(const std::string& name);
+    const Palette& GetPalette(const std::string& name);
     void Spiral(FloorType& f, const Footprint& fp);
     void SpiralPrint(FloorType& f, const Footprint& fp);
     void Snake(FloorType& f, const Footprint& fp, int32_t corner, bool linesOfX);
@@ -158,6 +165,8 @@ private:
     std::array<std::array<uint8_t, GridSize>, GridSize> _wallsMap{}; // [x][z]: 1 under an outer wall
     std::vector<std::unique_ptr<FloorType>> _floors;                 // The two floors, reused
     std::unordered_map<const Palette*, ResolvedPalette> _palettes;
+    std::unordered_map<std::string, const Floor*, NameHash, std::equal_to<>> _floorsByName;
+    std::unordered_map<std::string, const Palette*, NameHash, std::equal_to<>> _palettesByName;
     std::string _floorText;
 };
 

@@ -63,6 +63,8 @@ void MapGenerator::SetBlocks(BlockCatalogue& blocks) {
     _error = &blocks.At("error");
     _blocks = &blocks;
     _palettes.clear();
+    _floorsByName.clear();
+    _palettesByName.clear();
     // Layouts are refused here, at scene start, rather than when their floor comes up.
     for (const auto& [name, floor] : _resources.AllFloors()) {
         CheckLayout(floor, name);
@@ -78,6 +80,27 @@ MeshBlock* MapGenerator::GetBlock(const Palette& palette, int32_t id) {
     }
     MeshBlock* kind = _blocks->Find(palette.Colors[static_cast<size_t>(id)]);
     return kind ? kind : _error;
+}
+
+// The resources' own lookups make a key string; these remember the answers.
+const Floor& MapGenerator::LoadFloor(const std::string& name) {
+    auto it = _floorsByName.find(std::string_view(name));
+    if (it != _floorsByName.end()) {
+        return *it->second;
+    }
+    const Floor& floor = _resources.LoadFloor(name);
+    _floorsByName.emplace(name, &floor);
+    return floor;
+}
+
+const Palette& MapGenerator::GetPalette(const std::string& name) {
+    auto it = _palettesByName.find(std::string_view(name));
+    if (it != _palettesByName.end()) {
+        return *it->second;
+    }
+    const Palette& palette = _resources.GetPalette(name);
+    _palettesByName.emplace(name, &palette);
+    return palette;
 }
 
 const MapGenerator::ResolvedPalette& MapGenerator::Resolve(const Palette& palette) {
@@ -280,8 +303,7 @@ FloorType& MapGenerator::TakeForNext(glm::ivec3 size) {
 
 FloorType& MapGenerator::Create(const Floor& floor, FloorSettings& settings) {
     FloorType& f = TakeForNext(floor.Size);
-    const Palette& palette = _resources.GetPalette(settings.PaletteName);
-    const ResolvedPalette& kinds = Resolve(palette);
+    const ResolvedPalette& kinds = Resolve(GetPalette(settings.PaletteName));
     f.Settings = settings;
     f.Index = _resources.GetIndexByLayoutName(settings.LayoutName);
     Footprint fp = Offsets(floor, settings, false);
@@ -408,9 +430,9 @@ FloorType& MapGenerator::Create(const Floor& floor, FloorSettings& settings) {
 }
 
 FloorType& MapGenerator::CreateFast(InnerGrid& inner, FloorSettings& settings) {
-    const Floor& floor = _resources.LoadFloor(settings.LayoutName);
+    const Floor& floor = LoadFloor(settings.LayoutName);
     FloorType& f = TakeForNext(floor.Size);
-    const ResolvedPalette& kinds = Resolve(_resources.GetPalette(settings.PaletteName));
+    const ResolvedPalette& kinds = Resolve(GetPalette(settings.PaletteName));
     f.Settings = settings;
     Footprint fp = Offsets(floor, settings, true);
     f.Settings = settings;
@@ -566,7 +588,7 @@ void MapGenerator::WalkOuterWalls(FloorType& f, int32_t startX, int32_t startZ) 
 }
 
 FloorType& MapGenerator::PrepareNextLevel(FloorSettings& settings) {
-    FloorType& f = Create(_resources.LoadFloor(settings.LayoutName), settings);
+    FloorType& f = Create(LoadFloor(settings.LayoutName), settings);
     settings.WriteText(_floorText);
     Analytics::SendCurrentFloor(_floorText);
     return f;
@@ -582,7 +604,7 @@ std::vector<BlockInfo>& MapGenerator::GenerateNextLevel() {
 }
 
 FloorType& MapGenerator::PrepareNextLevelSync(FloorSettings& settings) {
-    FloorType& f = Create(_resources.LoadFloor(settings.LayoutName), settings);
+    FloorType& f = Create(LoadFloor(settings.LayoutName), settings);
     ForNext = Cur;
     Cur = &f;
     return f;

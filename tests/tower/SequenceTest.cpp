@@ -1,4 +1,5 @@
 #include "engine/Object.h"
+#include "tower/CountingAllocator.h"
 #include "tower/TowerFixture.h"
 
 #include <gtest/gtest.h>
@@ -451,6 +452,28 @@ TEST_F(SequenceTest, SeededTowerOfFiftyFloorsIsReproducible) {
     third.Construct({});
     third.Create();
     EXPECT_NE(SeededRun(third, 99), a);
+}
+
+TEST_F(SequenceTest, PreparingAFloorAndItsOrderAllocatesNothingAfterWarmUp) {
+    const std::vector<NextLevelSettings> floors = {{"room", "p"}, {"wide", "q"}, {"tall", "p"}, {"cake", "q"}, {"imposter", "p"}, {"bonus_chest", "p"}};
+    // Warm-up: every layout and palette once through the live path, twice over.
+    for (int round = 0; round < 2; ++round) {
+        for (const NextLevelSettings& f : floors) {
+            _building.Queue.push_back(f);
+        }
+    }
+    StartTower();
+    BuildAll();
+    ASSERT_EQ(_sequence->GetFloorsHistory().size(), 13u);
+
+    for (const NextLevelSettings& f : floors) {
+        FloorSettings s(f.Layout, f.Palette, 90, true, false, 0, 0, true);
+        AllocationCounter counter;
+        _map->PrepareNextLevel(s);
+        std::vector<BlockInfo>& order = _map->GenerateNextLevel();
+        EXPECT_EQ(counter.Count(), 0) << f.Layout;
+        EXPECT_FALSE(order.empty());
+    }
 }
 
 } // namespace
