@@ -85,11 +85,11 @@ protected:
     void SetUp() override {
         ResourceFolder::SetUp();
         Write("Scenes/GameScene.json", R"({
-            "DefaultMaterial": {"Name": "chest", "Shader": "Block"},
-            "UnlitMaterial": {"Name": "chest_unlit", "Shader": "Unlit"},
-            "MoonPlanetMaterial": {"Name": "moon", "Shader": "Planet"},
+            "DefaultMaterial": {"Name": "chest", "Shader": "Keldrin/Block"},
+            "UnlitMaterial": {"Name": "chest_unlit", "Shader": "Keldrin/Unlit"},
+            "MoonPlanetMaterial": {"Name": "moon", "Shader": "Keldrin/LitTextured"},
             "OddFloors": [{"Floor": "Cake", "Layout": "cake"}],
-            "ShaderVariants": [{"Earth": "EarthLow"}]})");
+            "ShaderVariants": [{"Earth": "Keldrin/Unlit"}]})");
         Write("palettes.json", R"({"Order": ["one"], "Tiers": {"one": {"Main": ["p", "q"]}, "bonus": {"Main": ["p"]}}})");
         for (const char* p : {"p", "q"}) {
             Write(std::string("Floors/Palettes/") + p + ".json",
