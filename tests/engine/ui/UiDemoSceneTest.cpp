@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/GameHost.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 
@@ -14,6 +15,7 @@
 #include <dlfcn.h>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -135,6 +137,51 @@ TEST_F(UiDemoSceneTest, ScreenshotShowsTextSpritesAndHidesTheFadedGroup) {
     EXPECT_GT(c.g, 0.65f);
     EXPECT_LT(c.b, 0.25f);
     EXPECT_TRUE(ScreenRect(*richObject).Contains({centre.x, centre.y}));
+}
+
+// A whole run without GL: scripted touches through the platform input reach the button and the list.
+TEST_F(UiDemoSceneTest, ScriptedTapPressesTheButtonAndASwipeScrollsTheList) {
+    Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
+    // 540 px wide: 0.48 px a unit; the canvas is 2437.5 units high, the panel 80 units in from the top.
+    const float k = 540.0f / 1125.0f;
+    const float buttonY = (1170.0f / k - 80.0f - 680.0f) * k;
+    const float listY = (80.0f + 520.0f) * k;
+    std::filesystem::path script = _file;
+    script.replace_extension(".touches");
+    {
+        std::ofstream out(script);
+        out << "tap 2 0 270 " << buttonY << "\n";
+        out << "down 5 1 270 " << listY << "\n";
+        for (int i = 1; i <= 10; ++i) out << "move " << 5 + i << " 1 270 " << listY + 20.0f * float(i) << "\n";
+        out << "up 16 1 270 " << listY + 200.0f << "\n";
+    }
+    HostOptions options;
+    options.headless = true;
+    options.width = 540;
+    options.height = 1170;
+    options.frames = 20;
+    options.script = script.string();
+    options.audio = false;
+    options.targetFrameRate = 0;
+    std::string error;
+    ASSERT_TRUE(_host.Start(options, error)) << error;
+    _ui = std::make_unique<UIRenderer>(_host.Render().GetRenderer());
+    _ui->Attach(_loop);
+    SceneManager::RegisterScene(0, "Interface demo", UiDemoScene::Build);
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(_host.Run(error)) << error;
+    std::filesystem::remove(script);
+
+    GameObject* button = GameObject::Find(UiDemoScene::ButtonName);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponentInChildren<Text>()->GetText(), "Built!");
+    GameObject* list = GameObject::Find(UiDemoScene::ListName);
+    ASSERT_NE(list, nullptr);
+    RectTransform* content = list->GetComponent<ScrollRect>()->Content();
+    ASSERT_NE(content, nullptr);
+    // 200 px of finger is about 416 units of list, carried on a little by inertia.
+    EXPECT_GT(content->AnchoredPosition().y, 300.0f);
+    EXPECT_GT(_ui->LastBatchCount(), 0);
 }
 
 } // namespace
