@@ -62,6 +62,7 @@ void ResourcesController::ReadSceneAssets() {
 }
 
 void ResourcesController::ReadPalette() {
+    _palettes.Clear();
     _allPalettes = LoadFromResources<Palettes>("palettes");
     if (!_allPalettes.Tiers.Contains("bonus")) {
         JsonField("palettes", "Tiers").Fail("has no tier \"bonus\"");
@@ -74,6 +75,8 @@ void ResourcesController::ReadPalette() {
 }
 
 void ResourcesController::ReadLevels() {
+    _floors.Clear();
+    _bonusFloorsLayouts.Clear();
     _allLayouts = LoadFromResources<Layouts>("layouts");
     _bonusLayouts = LoadFromResources<BonusLayouts>("bonus_floors").Floors;
     _floors.Set("hall", MapGenerator::ConvertFromBytes(std::string("hall")));
@@ -199,6 +202,9 @@ void ResourcesController::ReadCharacters() {
             _tapCharacters.push_back(stored);
         }
     }
+    _imposterHats.Clear();
+    _imposterSprites.Clear();
+    _imposterColorsByName.Clear();
     for (const ImposterBundle& bundle : _assets.ImposterBundles) {
         _imposterHats.Set(bundle.Name, bundle.Hat);
         _imposterSprites.Set(bundle.Name, bundle.Sprite);

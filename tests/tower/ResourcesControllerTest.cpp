@@ -446,6 +446,19 @@ TEST_F(ResourcesControllerTest, FatalDataErrorsNameResourceAndField) {
     }
 }
 
+TEST_F(ResourcesControllerTest, CreatingAgainReadsTheTablesAnew) {
+    ResourcesController r = Make();
+    r.Create();
+    size_t blocks = r.Blocks().Count();
+    Write("layouts.json", R"({"Order": ["first"], "Types": {"first": ["room1"]}})");
+    r.Create();
+    EXPECT_EQ(r.Blocks().Count(), blocks);
+    EXPECT_EQ(r.GetAllCharacters().size(), 3u);
+    EXPECT_EQ(r.ImposterHats().Count(), 1u);
+    EXPECT_THROW(r.LoadFloor("room3"), Engine::ResourceError);
+    EXPECT_EQ(r.AllFloors().Count(), 5u);  // hall, three bonus layouts, room1
+}
+
 TEST_F(ResourcesControllerTest, TablesAfterAFatalErrorStayUnread) {
     Write("blocks.json", R"({"Items": {}})");
     ResourcesController r = Make();
