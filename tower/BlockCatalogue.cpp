@@ -5,7 +5,7 @@
 namespace Keldrin {
 
 MeshBlock& BlockCatalogue::Set(std::string_view name, const MeshBlock& block) {
-    auto it = _index.find(std::string(name));
+    auto it = _index.find(name);
     if (it != _index.end()) {
         _entries[it->second].second = block;
         return _entries[it->second].second;
@@ -16,12 +16,12 @@ MeshBlock& BlockCatalogue::Set(std::string_view name, const MeshBlock& block) {
 }
 
 MeshBlock* BlockCatalogue::Find(std::string_view name) {
-    auto it = _index.find(std::string(name));
+    auto it = _index.find(name);
     return it == _index.end() ? nullptr : &_entries[it->second].second;
 }
 
 const MeshBlock* BlockCatalogue::Find(std::string_view name) const {
-    auto it = _index.find(std::string(name));
+    auto it = _index.find(name);
     return it == _index.end() ? nullptr : &_entries[it->second].second;
 }
 

@@ -3,9 +3,11 @@
 // records never move, so blocks may point at their kind for the whole scene.
 
 #include "tower/MeshBlock.h"
+#include "tower/OrderedMap.h"
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +34,7 @@ public:
 
 private:
     std::deque<std::pair<std::string, MeshBlock>> _entries;
-    std::unordered_map<std::string, size_t> _index;
+    std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> _index;
 };
 
 } // namespace Keldrin

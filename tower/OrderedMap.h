@@ -3,6 +3,7 @@
 // data table's file). Setting a key again replaces its value in place.
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,13 +13,19 @@
 
 namespace Keldrin {
 
+// Lets string-keyed maps be searched with a string_view, without making a string.
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 template <typename T>
 class OrderedMap {
 public:
     using Entry = std::pair<std::string, T>;
 
     T& Set(std::string_view key, T value) {
-        auto it = _index.find(std::string(key));
+        auto it = _index.find(key);
         if (it != _index.end()) {
             _entries[it->second].second = std::move(value);
             return _entries[it->second].second;
@@ -29,11 +36,11 @@ public:
     }
 
     const T* Find(std::string_view key) const {
-        auto it = _index.find(std::string(key));
+        auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_entries[it->second].second;
     }
     T* Find(std::string_view key) {
-        auto it = _index.find(std::string(key));
+        auto it = _index.find(key);
         return it == _index.end() ? nullptr : &_entries[it->second].second;
     }
     // The value of a key; a key without an entry throws std::out_of_range naming it.
@@ -46,7 +53,7 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     // Position of a key in file order, or -1.
     int IndexOf(std::string_view key) const {
-        auto it = _index.find(std::string(key));
+        auto it = _index.find(key);
         return it == _index.end() ? -1 : static_cast<int>(it->second);
     }
 
@@ -64,7 +71,7 @@ public:
 
 private:
     std::vector<Entry> _entries;
-    std::unordered_map<std::string, size_t> _index;
+    std::unordered_map<std::string, size_t, StringHash, std::equal_to<>> _index;
 };
 
 } // namespace Keldrin

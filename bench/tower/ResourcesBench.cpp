@@ -122,3 +122,32 @@ void BM_LoadBlockModels(benchmark::State& state) {
 BENCHMARK(BM_LoadBlockModels)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// The generator resolves every placed block through the palette and the catalogue: by name, and
+// without making strings.
+void BM_BlockCatalogueLookup(benchmark::State& state) {
+    UseBuiltResources();
+    Keldrin::ResourcesController resources;
+    resources.Construct({});
+    resources.Create();
+    const Keldrin::Palette& palette = resources.GetPalette("cozy");
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = Bench::AllocationCount();
+        for (const std::string& name : palette.Colors) {
+            benchmark::DoNotOptimize(resources.Blocks().Find(name));
+        }
+        benchmark::DoNotOptimize(&resources.GetPalette("loft"));
+        benchmark::DoNotOptimize(&resources.LoadFloor("hall"));
+        allocations += Bench::AllocationCount() - before;
+    }
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    if (allocations != 0) {
+        state.SkipWithError("catalogue lookups allocated");
+    }
+}
+BENCHMARK(BM_BlockCatalogueLookup);
+
+} // namespace
