@@ -252,6 +252,9 @@ public:
             glBindTexture(GL_TEXTURE_2D, TextureFor(material.GetTexture("_MainTex").get()));
             glUniform1i(program.mainTex, 0);
             GpuMesh& mesh = Prepare(*item.mesh);
+            if (mesh.indexCount == 0) {
+                continue;
+            }
             glBindVertexArray(mesh.vao);
             if (!mesh.hasColors) {
                 glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
@@ -406,6 +409,9 @@ private:
                 continue;
             }
             GpuMesh& mesh = Prepare(*item.mesh);
+            if (mesh.indexCount == 0) {
+                continue;
+            }
             glUniformMatrix4fv(_shadowModel, 1, GL_FALSE, glm::value_ptr(item.localToWorld));
             glBindVertexArray(mesh.vao);
             glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
@@ -488,7 +494,15 @@ private:
             glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, mesh.Triangles().data());
         }
         glBindVertexArray(0);
-        gpu.indexCount = GLsizei(mesh.Triangles().size());
+        // Triangles refilled in place may still point past vertices that were cut; drawing those would read
+        // outside the buffer, so such a mesh draws nothing until it is consistent again.
+        const uint32_t highest = mesh.Triangles().empty() ? 0 : *std::max_element(mesh.Triangles().begin(), mesh.Triangles().end());
+        const bool consistent = mesh.Triangles().empty() || highest < n;
+        if (!consistent) {
+            Log::Error("[Renderer] Mesh '" + mesh.Name() + "' has index " + std::to_string(highest) + " of " +
+                       std::to_string(n) + " vertices; not drawn");
+        }
+        gpu.indexCount = consistent ? GLsizei(mesh.Triangles().size() - mesh.Triangles().size() % 3) : 0;
         gpu.version = mesh.Version();
         ++_stats.meshUploads;
         return gpu;

@@ -2,6 +2,7 @@
 // in place, and culling with clockwise fronts. Skipped where no GL ES 3 context can be made.
 #include "engine/render/Renderer.h"
 
+#include "engine/Log.h"
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/DemoScene.h"
 #include "engine/ui/Canvas.h"
@@ -179,6 +180,23 @@ TEST_F(GlRendererTest, HardShadowsDarkenTheGroundUnderACasterOnlyWhenOn) {
     EXPECT_NEAR(brightness({0, 0, 0}), 51, 3) << "under the cube only the ambient light is left";
     EXPECT_EQ(brightness({3, 0, 0}), 255) << "beside it the light still reaches";
     EXPECT_EQ(brightness({0, 1, -0.5f}), 255) << "the cube's lit top does not shadow itself";
+}
+
+TEST_F(GlRendererTest, MeshWhoseIndicesOutrunItsVerticesIsNotDrawn) {
+    Material white(Shader::Find("Keldrin/Unlit"));
+    auto quad = UnitQuadFacingMinusZ(1.0f);
+    quad->SetName("chunk 3");
+    quad->EditVertices().resize(2);
+    quad->MarkModified();
+    std::vector<RenderItem> items = {{quad.get(), &white, glm::mat4(1.0f)}};
+    LogCapture log;
+    _renderer->DrawCamera(LookingAtOrigin(Size, Size), items, RenderSettings{});
+    EXPECT_EQ(_renderer->Stats().drawCalls, 0);
+    EXPECT_TRUE(log.Contains("chunk 3"));
+    quad->EditTriangles().assign({0, 1, 1});
+    quad->MarkModified();
+    _renderer->DrawCamera(LookingAtOrigin(Size, Size), items, RenderSettings{});
+    EXPECT_EQ(_renderer->Stats().drawCalls, 1) << "drawn again once consistent";
 }
 
 TEST_F(GlRendererTest, BackFacesAreCulledWithClockwiseFronts) {
