@@ -161,6 +161,30 @@ TEST_F(LocalizationTest, LanguageFollowsTheSystemLanguage) {
     EXPECT_EQ(Localization::ResourceName(static_cast<Lang>(-1)), "english");
 }
 
+TEST_F(LocalizationTest, InitLoadsTheTableOfTheChosenLanguage) {
+    // Each table's floor word names its own resource.
+    for (int i = 0; i <= 8; ++i) {
+        auto language = static_cast<Lang>(i);
+        Json table = MarkerTable(language);
+        table["Ui"]["floor"] = "FLOOR_" + std::string(Localization::ResourceName(language));
+        Write(std::string(Localization::ResourceName(language)), table.dump());
+    }
+    struct Case {
+        SystemLanguage system;
+        const char* floor;
+    };
+    const Case cases[] = {
+        {SystemLanguage::Belarusian, "FLOOR_russian"}, {SystemLanguage::German, "FLOOR_english"},
+        {SystemLanguage::Portuguese, "FLOOR_portugese"}, {SystemLanguage::Unknown, "FLOOR_english"},
+        {SystemLanguage::Ukrainian, "FLOOR_ukrainian"}, {SystemLanguage::Indonesian, "FLOOR_indonesian"},
+    };
+    for (const Case& c : cases) {
+        Localization loc;
+        loc.Init(c.system);
+        EXPECT_EQ(loc.Floor(), c.floor) << Engine::SystemLanguageName(c.system);
+    }
+}
+
 TEST_F(LocalizationTest, InitLoadsTheChosenTableAndReportsTheLanguage) {
     // Only the table of the chosen language exists: loading another would fail.
     for (const char* name : {"english", "russian", "spanish", "ukrainian", "french", "indonesian", "italian", "polish"}) {
