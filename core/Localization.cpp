@@ -155,7 +155,11 @@ void Localization::Init(Engine::SystemLanguage systemLanguage) {
     _daysSmall = self["days_small"];
     _hoursSmall = self["hours_small"];
     _isInit = true;
-    if (_updateNames) {
+    UpdateMilestonesAndLandmark();
+}
+
+void Localization::UpdateMilestonesAndLandmark() {
+    if (_isInit && _updateNames) {
         _updateNames(*this);
     }
 }

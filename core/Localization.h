@@ -45,6 +45,7 @@ public:
     void Init();                                           // Once: language from the system language, table, cached words
     void Init(Engine::SystemLanguage systemLanguage);      // The same for a given system language
     bool IsInit() const { return _isInit; }
+    void UpdateMilestonesAndLandmark();                    // Hands the loaded table to the names updater
     void SetLocation(std::string_view location);           // "earth" or "moon"; rebuilds the tier names
     const std::string& Location() const { return _location; }
 
