@@ -222,4 +222,12 @@ TEST_F(MapGeneratorOrderTest, CallingTwiceGivesTheSameListWithTheSecondOrder) {
     EXPECT_NE(b->size(), firstSize);
 }
 
+TEST_F(MapGeneratorOrderTest, FloorWithoutBlocksGivesAnEmptyOrderWithoutFlags) {
+    Floor empty;
+    empty.Size = {4, 6, 4};
+    FloorSettings s("room", "p", 0, false, false, 0, 0, false);
+    FloorType& f = _map->Create(empty, s);
+    EXPECT_TRUE(MapGenerator::RegenerateSequence(f, nullptr).empty());
+}
+
 } // namespace

@@ -476,4 +476,32 @@ TEST_F(SequenceTest, PreparingAFloorAndItsOrderAllocatesNothingAfterWarmUp) {
     }
 }
 
+TEST_F(SequenceTest, ContainerMakesTheGeneratorAndSequenceWithLazyHandles) {
+    Engine::Scope scope;
+    scope.Build([&](Engine::ContainerBuilder& b) {
+        b.RegisterInstance<Keldrin::ResourcesController>(_resources);
+        b.RegisterInstance<Keldrin::TowerState>(_state);
+        b.RegisterInstance<Keldrin::FloorBuildingSystem>(_building);
+        b.RegisterInstance<Keldrin::BonusesSystem>(_bonuses);
+        b.RegisterInstance<Keldrin::MeshController>(_mesh);
+        b.RegisterLazy<Keldrin::FloorBuildingSystem>();
+        b.RegisterLazy<Keldrin::BonusesSystem>();
+        b.RegisterLazy<Keldrin::MeshController>();
+        b.RegisterLazy<Sequence>();
+        b.Register<Keldrin::MapGenerator>();
+        b.Register<Sequence>();
+    });
+    Keldrin::MapGenerator& map = scope.GetResolver().Resolve<Keldrin::MapGenerator>();
+    Sequence& sequence = scope.GetResolver().Resolve<Sequence>();
+    map.SetBlocks(_resources.Blocks());
+    _building.Queue.push_back(NextLevelSettings("room", "p"));
+    sequence.PrepareFirstLevel();
+    sequence.StartFirstFloor();
+    while (sequence.HasNext()) {
+        sequence.AddToReady(sequence.GetNextWith(), nullptr, true);
+    }
+    EXPECT_EQ(sequence.GetFloorsHistory().size(), 2u);
+    EXPECT_EQ(_building.LastBlocks, 2);
+}
+
 } // namespace
