@@ -1,0 +1,265 @@
+#include "tower/BlockMeshBuilder.h"
+
+#include "tower/CubeMesh.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Keldrin::BlockGrid;
+using Keldrin::BlockGroup;
+using Keldrin::BlockMeshBuilder;
+using Keldrin::BlockModelType;
+using Keldrin::MeshBlock;
+
+// A tiny grid with a few kinds of block, placed cell by cell.
+class BlockMeshBuilderTest : public ::testing::Test {
+protected:
+    BlockMeshBuilderTest() : builder(1, 30, 30, -0.40625f, [this](const MeshBlock& b) { return Own(b); }) {
+        plain.Texture.Side = {3, 4};
+        plain.Texture.Top = {5, 6};
+        glass.Type = BlockModelType::Translucent;
+        glass.Group = BlockGroup::Translucent;
+        door.Type = BlockModelType::Door;
+        door.Group = BlockGroup::Door;
+        door.Mesh = Keldrin::Name("Models/Blocks/door");
+        chair.Type = BlockModelType::Custom;
+        chair.Group = BlockGroup::Furniture;
+        chair.Mesh = Keldrin::Name("Models/Blocks/chair");
+        // A one-triangle model stands in for every own mesh.
+        model.SetVertices(std::vector<glm::vec3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+        model.SetTriangles(std::vector<uint32_t>{0, 1, 2});
+    }
+    const Engine::Mesh* Own(const MeshBlock& b) { return b.HasMesh() ? &model : nullptr; }
+    void Put(int x, int y, int z, MeshBlock& kind, int d = 0) {
+        auto& cell = grid->At(x, y, z);
+        cell.Block = &kind;
+        cell.Parameters.X = x;
+        cell.Parameters.Y = y;
+        cell.Parameters.Z = z;
+        cell.Parameters.D = d;
+    }
+    void Chunk() { builder.BuildChunk(*grid, {0, 0, 0}, {30, 50, 30}, solid, translucent); }
+
+    std::unique_ptr<BlockGrid> grid = std::make_unique<BlockGrid>();
+    Keldrin::InnerGrid inner{};
+    MeshBlock plain, glass, door, chair;
+    Engine::Mesh model;
+    BlockMeshBuilder builder;
+    Engine::Mesh solid;
+    Engine::Mesh translucent;
+};
+
+TEST_F(BlockMeshBuilderTest, SingleCubeHasFiveLitFacesAndNoBottom) {
+    Put(10, 3, 10, plain);
+    Chunk();
+    EXPECT_EQ(solid.VertexCount(), 20u);
+    EXPECT_EQ(solid.Triangles().size(), 30u);
+    EXPECT_EQ(solid.UVs().size(), 20u);
+    ASSERT_EQ(solid.Colors().size(), 20u);
+    for (const auto& c : solid.Colors()) {
+        EXPECT_EQ(c, Engine::Color(1, 0, 0, 1));
+    }
+    for (const auto& v : solid.Vertices()) {
+        EXPECT_GE(v.y, 3.0f);
+    }
+    EXPECT_EQ(translucent.VertexCount(), 0u);
+}
+
+TEST_F(BlockMeshBuilderTest, NeighboursShareNoInnerFaceButTranslucentKeepsBoth) {
+    Put(10, 3, 10, plain);
+    Put(11, 3, 10, plain);
+    Chunk();
+    EXPECT_EQ(solid.VertexCount(), 8u * 4u);
+
+    Put(11, 3, 10, glass);
+    Put(12, 3, 10, glass);
+    Chunk();
+    EXPECT_EQ(solid.VertexCount(), 5u * 4u);
+    // Two glass cubes side by side: 10 faces, less the two between them.
+    EXPECT_EQ(translucent.VertexCount(), 8u * 4u);
+}
+
+TEST_F(BlockMeshBuilderTest, EdgesOfTheGridKeepTheirFaces) {
+    Put(29, 0, 0, plain);
+    Put(0, 49, 29, plain);
+    Chunk();
+    // The top face of the last row is drawn: the sky is above it.
+    EXPECT_EQ(solid.VertexCount(), 10u * 4u);
+}
+
+TEST_F(BlockMeshBuilderTest, SideShadingFromTheCellsBelowAndBeside) {
+    Put(10, 3, 10, plain);
+    Put(10, 2, 9, plain);   // B of the -Z face
+    Put(11, 3, 9, plain);   // S of the -Z face
+    builder.BuildChunk(*grid, {10, 3, 10}, {11, 4, 11}, solid, translucent);
+    // The -Z face comes first.
+    ASSERT_GE(solid.Colors().size(), 4u);
+    EXPECT_FLOAT_EQ(solid.Colors()[0].r, 0.5f);
+    EXPECT_FLOAT_EQ(solid.Colors()[1].r, 0.3f);
+    EXPECT_FLOAT_EQ(solid.Colors()[2].r, 1.0f);
+    EXPECT_FLOAT_EQ(solid.Colors()[3].r, 0.5f);
+}
+
+TEST_F(BlockMeshBuilderTest, TopShadingFromTheLevelAbove) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> above;
+        float v0, v1, v2, v3;
+    };
+    const Case cases[] = {
+        {"none", {}, 1, 1, 1, 1},
+        {"one at +x", {{1, 0}}, 1, 0.5f, 1, 0.5f},
+        {"two at the +x +z corner", {{1, 0}, {1, 1}}, 1, 0.5f, 1, 0.5f},
+        {"three at the +x +z corner", {{1, 0}, {1, 1}, {0, 1}}, 1, 0.5f, 0.5f, 0.3f},
+        {"all eight", {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}, 0.5f, 0.5f, 0.5f, 0.3f},
+    };
+    for (const auto& c : cases) {
+        grid = std::make_unique<BlockGrid>();
+        Put(10, 3, 10, plain);
+        for (auto [dx, dz] : c.above) {
+            Put(10 + dx, 4, 10 + dz, plain);
+        }
+        builder.BuildChunk(*grid, {10, 3, 10}, {11, 4, 11}, solid, translucent);
+        // Find the top face: the four vertices at y = 4.
+        std::vector<float> top;
+        for (size_t i = 0; i < solid.VertexCount(); ++i) {
+            if (solid.Vertices()[i].y == 4.0f && solid.UVs()[i].x >= 5 * BlockMeshBuilder::TextureStep - 1e-6f) {
+                top.push_back(solid.Colors()[i].r);
+            }
+        }
+        ASSERT_EQ(top.size(), 4u) << c.name;
+        EXPECT_FLOAT_EQ(top[0], c.v0) << c.name;
+        EXPECT_FLOAT_EQ(top[1], c.v1) << c.name;
+        EXPECT_FLOAT_EQ(top[2], c.v2) << c.name;
+        EXPECT_FLOAT_EQ(top[3], c.v3) << c.name;
+    }
+}
+
+TEST_F(BlockMeshBuilderTest, AtlasCellsOfSideAndTop) {
+    Put(10, 3, 10, plain);
+    Chunk();
+    const float t = BlockMeshBuilder::TextureStep;
+    // -Z side first: the side cell (3, 4).
+    EXPECT_EQ(solid.UVs()[0], glm::vec2(3 * t, 4 * t));
+    EXPECT_EQ(solid.UVs()[3], glm::vec2(4 * t, 5 * t));
+    // Then -X, then the top: the top cell (5, 6).
+    EXPECT_EQ(solid.UVs()[8], glm::vec2(5 * t, 6 * t));
+}
+
+TEST_F(BlockMeshBuilderTest, ChunksSkipOwnMeshesAndNonSolidNeighboursCastNoShade) {
+    Put(10, 3, 10, plain);
+    Put(10, 2, 9, chair);
+    Put(11, 3, 9, door);
+    builder.BuildChunk(*grid, {0, 0, 0}, {30, 50, 30}, solid, translucent);
+    EXPECT_EQ(solid.VertexCount(), 20u);
+    for (const auto& c : solid.Colors()) {
+        EXPECT_FLOAT_EQ(c.r, 1.0f);
+    }
+}
+
+TEST_F(BlockMeshBuilderTest, BakedFloorPutsDoorsInTheTranslucentCompanionAndDropsInnerCells) {
+    Put(5, 0, 5, plain);
+    Put(6, 0, 5, plain);
+    Put(8, 0, 8, door, 90);
+    Put(9, 0, 9, glass);
+    inner[0][5] |= 1 << 6;
+    Keldrin::MeshPtr translucentFloor;
+    builder.PrepopulatePool(4);
+    Keldrin::MeshPtr floor = builder.BuildFloor(*grid, inner, 1, translucentFloor);
+    // Cube (6,0,5) is inside the floor: only cube (5,0,5) remains, its face towards (6,0,5) gone.
+    EXPECT_EQ(floor->VertexCount(), 4u * 4u);
+    ASSERT_NE(translucentFloor, nullptr);
+    ASSERT_EQ(translucentFloor->VertexCount(), 3u);
+    // The door's mesh is not turned (90 - 90) and sits shifted by 0.40625 on x and z.
+    EXPECT_NEAR(translucentFloor->Vertices()[0].x, 8.40625f, 1e-5f);
+    EXPECT_NEAR(translucentFloor->Vertices()[0].z, 8.40625f, 1e-5f);
+    EXPECT_NEAR(translucentFloor->Vertices()[2].x, 9.40625f, 1e-5f);
+}
+
+TEST_F(BlockMeshBuilderTest, FurnitureMergesIntoTheSolidResult) {
+    Put(5, 0, 5, plain);
+    Put(7, 0, 7, chair);
+    Keldrin::MeshPtr translucentFloor;
+    Keldrin::MeshPtr floor = builder.BuildFloor(*grid, inner, 1, translucentFloor);
+    EXPECT_EQ(floor->VertexCount(), 20u + 3u);
+    EXPECT_EQ(translucentFloor, nullptr);
+}
+
+TEST_F(BlockMeshBuilderTest, MirroredPlacementKeepsOutwardNormals) {
+    Keldrin::BlockType p;
+    p.Xs = -1;
+    glm::mat4 m = BlockMeshBuilder::Placement(p, {0, 0, 0});
+    Engine::Mesh mirrored;
+    Engine::CombineInstance in{&model, m};
+    mirrored.CombineMeshes(std::span<const Engine::CombineInstance>(&in, 1));
+    mirrored.RecalculateNormals();
+    Engine::Mesh plainCopy;
+    Engine::CombineInstance in2{&model, glm::mat4(1.0f)};
+    plainCopy.CombineMeshes(std::span<const Engine::CombineInstance>(&in2, 1));
+    plainCopy.RecalculateNormals();
+    // Mirroring x flips the triangle's x but not the side its normal faces along z.
+    EXPECT_FLOAT_EQ(mirrored.Normals()[0].z, plainCopy.Normals()[0].z);
+    EXPECT_EQ(BlockMeshBuilder::Placement(Keldrin::BlockType{}, {0, 0, 0}), glm::mat4(1.0f));
+}
+
+TEST_F(BlockMeshBuilderTest, StairsReturnTheFinalMeshOrAMergedOne) {
+    Put(3, 1, 3, plain);
+    builder.PrepopulatePool(3);
+    auto finalMesh = std::make_shared<Engine::Mesh>();
+    Engine::Mesh solidMesh;
+    auto result = builder.BuildStairs(*grid, 0, 30, 0, 50, 0, 30, solidMesh, finalMesh);
+    EXPECT_EQ(result, finalMesh);
+    EXPECT_EQ(builder.PoolSize(), 3u);
+    Put(4, 1, 4, chair);
+    auto merged = builder.BuildStairs(*grid, 0, 30, 0, 50, 0, 30, solidMesh, finalMesh);
+    EXPECT_NE(merged, finalMesh);
+    EXPECT_EQ(merged->VertexCount(), 20u + 3u);
+    // The old final mesh went to the pool, the merged one came out of it.
+    EXPECT_EQ(builder.PoolSize(), 3u);
+}
+
+TEST_F(BlockMeshBuilderTest, CombineWorksInBatchesOfEighty) {
+    struct Case {
+        int chairs;
+        size_t pooledAfter;
+    };
+    // Each merge takes one mesh from the pool; a batch merge gives its intermediate back.
+    for (const Case& c : {Case{80, 9}, Case{81, 9}, Case{250, 9}}) {
+        grid = std::make_unique<BlockGrid>();
+        int placed = 0;
+        for (int x = 0; x < 30 && placed < c.chairs; ++x) {
+            for (int z = 0; z < 30 && placed < c.chairs; ++z, ++placed) {
+                Put(x, 0, z, chair);
+            }
+        }
+        Keldrin::BlockMeshBuilder b(1, 30, 30, -0.40625f, [this](const MeshBlock& k) { return Own(k); });
+        b.PrepopulatePool(10);
+        Keldrin::MeshPtr tr;
+        auto floor = b.BuildFloor(*grid, inner, 1, tr);
+        // Every chair's triangle arrives once, plus the (empty) cube mesh.
+        EXPECT_EQ(floor->VertexCount(), static_cast<size_t>(c.chairs) * 3u) << c.chairs;
+        b.PutMeshInPool(floor);
+        EXPECT_EQ(b.PoolSize(), 10u) << c.chairs;
+    }
+}
+
+TEST_F(BlockMeshBuilderTest, PoolHandsOutAndTakesBack) {
+    builder.PrepopulatePool(100);
+    std::vector<Keldrin::MeshPtr> out;
+    for (int i = 0; i < 100; ++i) {
+        out.push_back(builder.GetMeshFromPool());
+    }
+    EXPECT_EQ(builder.PoolSize(), 0u);
+    auto extra = builder.GetMeshFromPool();
+    EXPECT_NE(extra, nullptr);
+    for (auto& m : out) {
+        builder.PutMeshInPool(m);
+    }
+    builder.PutMeshInPool(nullptr);
+    EXPECT_EQ(builder.PoolSize(), 100u);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// Shows one block kind on a pooled falling-block object: a textured unit cube, or the kind's own
+// mesh; several plain cubes falling together become one mesh.
+
+#include "engine/Container.h"
+#include "engine/render/Mesh.h"
+#include "tower/BlockInfo.h"
+#include "tower/MeshController.h"
+
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class MeshFilter;
+}
+
+namespace Keldrin {
+
+
+class CubeMesh : public Engine::Injectable<CubeMesh> {
+public:
+    CubeMesh() = default;
+    CubeMesh(const CubeMesh& other) : Engine::Injectable<CubeMesh>(other), _meshOf(other._meshOf) {}
+
+    void Construct(MeshController& meshController) { _meshController = &meshController; }
+    // How to find a kind's own mesh (the block-model cache); none shows every kind as a cube.
+    void SetMeshLookup(std::function<std::shared_ptr<Engine::Mesh>(const MeshBlock&)> meshOf) { _meshOf = std::move(meshOf); }
+
+    const MeshBlock* Type() const { return _type; }
+    void SetTypeField(const MeshBlock* type) { _type = type; }   // Shown the next time the object is enabled
+    void SetType(const MeshBlock* type);                          // Shows the kind at once
+    void RecalculateMesh();                                       // Back to the plain unit cube
+    void CreateCubes(const std::vector<BlockInfo>& blocks, std::vector<glm::vec3>& vertices,
+                     std::vector<uint32_t>& triangles, std::vector<glm::vec2>& uvs);
+    const std::shared_ptr<Engine::Mesh>& OwnMesh() const { return _mesh; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void UpdateUVs();
+
+    MeshController* _meshController = nullptr;
+    const MeshBlock* _type = nullptr;
+    Engine::MeshFilter* _meshFilter = nullptr;
+    std::shared_ptr<Engine::Mesh> _mesh;
+    std::function<std::shared_ptr<Engine::Mesh>(const MeshBlock&)> _meshOf;
+    static constexpr int _size = 1;
+};
+
+} // namespace Keldrin
