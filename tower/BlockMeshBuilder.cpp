@@ -35,8 +35,8 @@ void BlockMeshBuilder::Lists::Reserve(size_t v, size_t t) {
     colors.reserve(v);
 }
 
-BlockMeshBuilder::BlockMeshBuilder(int32_t size, int32_t width, int32_t depth, float doorOffset, BlockMeshLookup meshOf)
-    : _size(size), _width(width), _depth(depth), _doorOffset(doorOffset), _meshOf(std::move(meshOf)), _uvs(_solid.uvs) {
+BlockMeshBuilder::BlockMeshBuilder(int32_t size, int32_t width, int32_t depth, float doorOffset)
+    : _size(size), _width(width), _depth(depth), _doorOffset(doorOffset), _uvs(_solid.uvs) {
     _meshPool.reserve(90);
     _solid.Reserve(4096, 8192);
     _translucentLists.Reserve(256, 512);
@@ -70,13 +70,6 @@ void BlockMeshBuilder::PutMeshInPool(MeshPtr mesh) {
     if (mesh) {
         _meshPool.push_back(std::move(mesh));
     }
-}
-
-const Engine::Mesh* BlockMeshBuilder::MeshOf(const MeshBlock& block) const {
-    if (!block.HasMesh() || !_meshOf) {
-        return nullptr;
-    }
-    return _meshOf(block);
 }
 
 // ---------------------------------------------------------------------------------------------

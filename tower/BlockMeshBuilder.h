@@ -12,7 +12,6 @@
 #include <glm/glm.hpp>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,18 +21,14 @@ class CubeMesh;
 
 using MeshPtr = std::shared_ptr<Engine::Mesh>;
 
-// The mesh of a block kind that has one of its own (furniture, doors, glass...), or none.
-using BlockMeshLookup = std::function<const Engine::Mesh*(const MeshBlock&)>;
-
 class BlockMeshBuilder {
 public:
     static constexpr float TextureStep = 0.03125f;
     static constexpr int MaxCombinedMeshes = 80;
 
-    BlockMeshBuilder(int32_t size, int32_t width, int32_t depth, float doorOffset, BlockMeshLookup meshOf = {});
+    BlockMeshBuilder(int32_t size, int32_t width, int32_t depth, float doorOffset);
 
     std::vector<glm::vec2>& Uvs() { return _uvs; }
-    void SetMeshLookup(BlockMeshLookup meshOf) { _meshOf = std::move(meshOf); }
 
     void PrepopulatePool(int count);                         // Pushes count new empty meshes
     MeshPtr GetMeshFromPool();                               // A cleared mesh, new when the pool is empty
@@ -68,13 +63,12 @@ private:
                    BlockModelType type, const InnerGrid* inner = nullptr);
     static void Fill(Engine::Mesh& mesh, const Lists& lists);
     MeshPtr Combine(std::vector<const Engine::Mesh*>& from, std::vector<glm::mat4>& fromTransform);
-    const Engine::Mesh* MeshOf(const MeshBlock& block) const;
+    static const Engine::Mesh* MeshOf(const MeshBlock& block) { return block.Mesh.get(); }
 
     int32_t _size;
     int32_t _width;
     int32_t _depth;
     float _doorOffset;
-    BlockMeshLookup _meshOf;
     std::vector<MeshPtr> _meshPool;
     Lists _solid;
     std::vector<glm::vec2>& _uvs;

@@ -61,11 +61,9 @@ void CubeMesh::OnEnable() { UpdateUVs(); }
 
 void CubeMesh::SetType(const MeshBlock* type) {
     _type = type;
-    if (type && type->HasMesh() && _meshOf) {
-        if (auto own = _meshOf(*type)) {
-            _meshFilter->SetSharedMesh(std::move(own));
-            return;
-        }
+    if (type && type->HasMesh()) {
+        _meshFilter->SetSharedMesh(type->Mesh);
+        return;
     }
     _meshFilter->SetSharedMesh(_mesh);
     UpdateUVs();

@@ -9,7 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,11 +22,9 @@ namespace Keldrin {
 class CubeMesh : public Engine::Injectable<CubeMesh> {
 public:
     CubeMesh() = default;
-    CubeMesh(const CubeMesh& other) : Engine::Injectable<CubeMesh>(other), _meshOf(other._meshOf) {}
+    CubeMesh(const CubeMesh& other) : Engine::Injectable<CubeMesh>(other) {}
 
     void Construct(MeshController& meshController) { _meshController = &meshController; }
-    // How to find a kind's own mesh (the block-model cache); none shows every kind as a cube.
-    void SetMeshLookup(std::function<std::shared_ptr<Engine::Mesh>(const MeshBlock&)> meshOf) { _meshOf = std::move(meshOf); }
 
     const MeshBlock* Type() const { return _type; }
     void SetTypeField(const MeshBlock* type) { _type = type; }   // Shown the next time the object is enabled
@@ -48,7 +45,6 @@ private:
     const MeshBlock* _type = nullptr;
     Engine::MeshFilter* _meshFilter = nullptr;
     std::shared_ptr<Engine::Mesh> _mesh;
-    std::function<std::shared_ptr<Engine::Mesh>(const MeshBlock&)> _meshOf;
     static constexpr int _size = 1;
 };
 

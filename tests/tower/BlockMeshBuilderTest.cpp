@@ -17,22 +17,21 @@ using Keldrin::MeshBlock;
 // A tiny grid with a few kinds of block, placed cell by cell.
 class BlockMeshBuilderTest : public ::testing::Test {
 protected:
-    BlockMeshBuilderTest() : builder(1, 30, 30, -0.40625f, [this](const MeshBlock& b) { return Own(b); }) {
+    BlockMeshBuilderTest() : builder(1, 30, 30, -0.40625f) {
         plain.Texture.Side = {3, 4};
         plain.Texture.Top = {5, 6};
         glass.Type = BlockModelType::Translucent;
         glass.Group = BlockGroup::Translucent;
         door.Type = BlockModelType::Door;
         door.Group = BlockGroup::Door;
-        door.Mesh = Keldrin::Name::Intern("Models/Blocks/door");
         chair.Type = BlockModelType::Custom;
         chair.Group = BlockGroup::Furniture;
-        chair.Mesh = Keldrin::Name::Intern("Models/Blocks/chair");
         // A one-triangle model stands in for every own mesh.
-        model.SetVertices(std::vector<glm::vec3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-        model.SetTriangles(std::vector<uint32_t>{0, 1, 2});
+        model->SetVertices(std::vector<glm::vec3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+        model->SetTriangles(std::vector<uint32_t>{0, 1, 2});
+        door.Mesh = model;
+        chair.Mesh = model;
     }
-    const Engine::Mesh* Own(const MeshBlock& b) { return b.HasMesh() ? &model : nullptr; }
     void Put(int x, int y, int z, MeshBlock& kind, int d = 0) {
         auto& cell = grid->At(x, y, z);
         cell.Block = &kind;
@@ -46,7 +45,7 @@ protected:
     std::unique_ptr<BlockGrid> grid = std::make_unique<BlockGrid>();
     Keldrin::InnerGrid inner{};
     MeshBlock plain, glass, door, chair;
-    Engine::Mesh model;
+    std::shared_ptr<Engine::Mesh> model = std::make_shared<Engine::Mesh>();
     BlockMeshBuilder builder;
     Engine::Mesh solid;
     Engine::Mesh translucent;
@@ -193,11 +192,11 @@ TEST_F(BlockMeshBuilderTest, MirroredPlacementKeepsOutwardNormals) {
     p.Xs = -1;
     glm::mat4 m = BlockMeshBuilder::Placement(p, {0, 0, 0});
     Engine::Mesh mirrored;
-    Engine::CombineInstance in{&model, m};
+    Engine::CombineInstance in{model.get(), m};
     mirrored.CombineMeshes(std::span<const Engine::CombineInstance>(&in, 1));
     mirrored.RecalculateNormals();
     Engine::Mesh plainCopy;
-    Engine::CombineInstance in2{&model, glm::mat4(1.0f)};
+    Engine::CombineInstance in2{model.get(), glm::mat4(1.0f)};
     plainCopy.CombineMeshes(std::span<const Engine::CombineInstance>(&in2, 1));
     plainCopy.RecalculateNormals();
     // Mirroring x flips the triangle's x but not the side its normal faces along z.
@@ -234,7 +233,7 @@ TEST_F(BlockMeshBuilderTest, CombineWorksInBatchesOfEighty) {
                 Put(x, 0, z, chair);
             }
         }
-        Keldrin::BlockMeshBuilder b(1, 30, 30, -0.40625f, [this](const MeshBlock& k) { return Own(k); });
+        Keldrin::BlockMeshBuilder b(1, 30, 30, -0.40625f);
         b.PrepopulatePool(10);
         Keldrin::MeshPtr tr;
         auto floor = b.BuildFloor(*grid, inner, 1, tr);
