@@ -11,6 +11,9 @@
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UiDemoScene.h"
 #include "engine/SystemLanguage.h"
+#include "tower/FloorsReport.h"
+
+#include <iostream>
 
 #include <cstdio>
 #include <string>
@@ -47,6 +50,15 @@ int main(int argc, char** argv) {
         Engine::SetSystemLanguage(cl->language);
     }
     Engine::Log::Info("System language: " + std::string(Engine::SystemLanguageName(Engine::GetSystemLanguage())));
+    if (cl->floorsReport) {
+        try {
+            Keldrin::FloorsReport::Write(std::cout, *cl->floorsReport);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "keldrin: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
 
     Engine::FrameLoop loop;
     loop.SetFixedDeltaTime(cl->fixedDt);
