@@ -55,7 +55,8 @@ std::string CommandLine::Usage() {
            "  --resources DIR     resources folder (default: the built Resources/)\n"
            "  --window WxH        window size in pixels (default 540x1170)\n"
            "  --screenshot FILE   write the last frame as PNG (with --frames N: frame N)\n"
-           "  --demo NAME         run an engine test scene: render, ui\n"
+           "  --demo NAME         run a test scene: render, ui, tower\n"
+           "  --floors N          floors of the tower demo (0 to 8, default 5)\n"
            "  --script FILE       replay timed touches from FILE\n"
            "  --lang NAME         system language, such as German or pt_BR (default: from the locale)\n"
            "  --floors-report N   print N generated floors (recipe, size, order flags) and exit\n"
@@ -83,7 +84,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--resources", [&](const std::string& v) { cl.resourcesDir = v; return !v.empty(); }},
         {"--window", [&](const std::string& v) { return ParseSize(v, cl.windowWidth, cl.windowHeight); }},
         {"--screenshot", [&](const std::string& v) { cl.screenshot = v; return !v.empty(); }},
-        {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render" || v == "ui"; }},
+        {"--demo", [&](const std::string& v) { cl.demo = v; return v == "render" || v == "ui" || v == "tower"; }},
+        {"--floors", [&](const std::string& v) { int n = 0; bool ok = ParseNumber(v, n) && n >= 0 && n <= 8; cl.floors = n; return ok; }},
         {"--script", [&](const std::string& v) { cl.script = v; return !v.empty(); }},
         {"--lang", [&](const std::string& v) { cl.language = ParseLanguage(v); return cl.language.has_value(); }},
         {"--floors-report", [&](const std::string& v) { long n = 0; bool ok = ParseNumber(v, n) && n >= 0 && n <= 100000; cl.floorsReport = static_cast<int>(n); return ok; }},

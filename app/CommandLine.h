@@ -20,7 +20,8 @@ struct CommandLine {
     int windowWidth = 540;            // --window WxH: window size in pixels (portrait 9:19.5 by default)
     int windowHeight = 1170;
     std::string screenshot;           // --screenshot FILE.png: write the last frame as PNG
-    std::string demo;                 // --demo NAME: run an engine test scene ("render", "ui")
+    std::string demo;                 // --demo NAME: run a test scene ("render", "ui", "tower")
+    int floors = 5;                   // --floors N: floors of the tower demo
     std::string script;               // --script FILE: replay timed touches
     std::optional<Engine::SystemLanguage> language; // --lang NAME: the system language ("German", or a locale such as "de_DE")
     std::optional<int> floorsReport;  // --floors-report N: print N generated floors and exit

@@ -12,10 +12,10 @@
 #include "engine/ui/UiDemoScene.h"
 #include "engine/SystemLanguage.h"
 #include "tower/FloorsReport.h"
-
-#include <iostream>
+#include "tower/TowerDemo.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
         Engine::SceneManager::RegisterScene(0, "Render demo", Engine::DemoScene::Build);
     } else if (cl->demo == "ui") {
         Engine::SceneManager::RegisterScene(0, "Interface demo", Engine::UI::UiDemoScene::Build);
+    } else if (cl->demo == "tower") {
+        int floors = cl->floors;
+        Engine::SceneManager::RegisterScene(0, "Tower demo", [floors](Engine::Scene& scene) { Keldrin::TowerDemo::Build(scene, floors); });
     } else {
         Engine::SceneManager::RegisterScene(0, "Startup", [](Engine::Scene&) {});
     }

@@ -1,0 +1,96 @@
+// The tower demo rendered offscreen through the real window and GL renderer: the tower of the shipped
+// content stands in the middle of the picture with the fogged sky all around it.
+#include "tower/TowerDemo.h"
+
+#include "engine/FrameLoop.h"
+#include "engine/Resources.h"
+#include "engine/platform/GameHost.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "support/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+class TowerDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _oldRoot = Engine::Resources::Root();
+        if (const char* resources = std::getenv("KELDRIN_RESOURCES")) {
+            Engine::Resources::SetRoot(resources);
+        }
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        _host.Stop();
+        Engine::RenderSettings::Reset();
+        Engine::Resources::SetRoot(_oldRoot);
+        std::filesystem::remove(_file);
+    }
+    Engine::FrameLoop _loop;
+    Engine::GameHost _host{_loop};
+    std::string _oldRoot;
+    std::filesystem::path _file =
+        std::filesystem::temp_directory_path() / ("keldrin-tower-" + std::to_string(::getpid()) + ".png");
+};
+
+TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
+    TestSupport::PinGlDriver();
+    Engine::HostOptions options;
+    options.width = 270;
+    options.height = 585;
+    options.frames = 3;
+    options.screenshot = _file.string();
+    options.audio = false;
+    options.targetFrameRate = 0;
+    std::string error;
+    if (!_host.Start(options, error)) {
+        GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
+    }
+    Engine::SceneManager::RegisterScene(0, "Tower demo", [](Engine::Scene& scene) { Keldrin::TowerDemo::Build(scene, 5); });
+    Engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(_host.Run(error)) << error;
+
+    TestSupport::Png png;
+    ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 sky(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
+    auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
+
+    // The picture's border is sky all round.
+    for (int x = 0; x < png.width; x += 10) {
+        EXPECT_TRUE(isSky(png.At({x, 2}))) << "bottom border at x " << x;
+        EXPECT_TRUE(isSky(png.At({x, png.height - 3}))) << "top border at x " << x;
+    }
+    // The tower's pixels: their box lies around the middle of the picture.
+    int minX = png.width, maxX = -1, minY = png.height, maxY = -1;
+    size_t count = 0;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            if (!isSky(png.At({x, y}))) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, size_t(png.width * png.height / 50)) << "the tower should cover a good part of the picture";
+    const float cx = 0.5f * float(minX + maxX) / float(png.width);
+    const float cy = 0.5f * float(minY + maxY) / float(png.height);
+    EXPECT_NEAR(cx, 0.5f, 0.12f);
+    EXPECT_NEAR(cy, 0.5f, 0.15f);
+    EXPECT_GT(minX, 0);
+    EXPECT_LT(maxX, png.width - 1);
+    // Lit and shaded faces differ: the tower is not one flat colour.
+    EXPECT_GT(TestSupport::Luma(png.At({float(minX + maxX) / 2, float(maxY) - 3})) , 0.05f);
+}
+
+} // namespace

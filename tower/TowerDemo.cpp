@@ -1,0 +1,149 @@
+#include "tower/TowerDemo.h"
+
+#include "core/TowerState.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "features/BonusesSystem.h"
+#include "tower/BlockMeshBuilder.h"
+#include "tower/FloorBuildingSystem.h"
+#include "tower/MapGenerator.h"
+#include "tower/MeshController.h"
+#include "tower/ResourcesController.h"
+#include "tower/Sequence.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace Keldrin::TowerDemo {
+namespace {
+
+// Ordinary floors, each of the next floor type in turn, so the demo shows the variety of the set.
+class DemoFloors : public FloorBuildingSystem {
+public:
+    DemoFloors(ResourcesController& resources, int count) : _resources(resources), _left(count) {}
+
+    std::optional<NextLevelSettings> GetNextFloor() override {
+        if (_left <= 0) {
+            return std::nullopt;
+        }
+        --_left;
+        int types = static_cast<int>(_resources.AllLayouts().Order.size());
+        int type = types > 0 ? _next++ % types : 0;
+        return NextLevelSettings(_resources.GetRandomLayoutForType(type), _resources.GetRandomPaletteForTier(0));
+    }
+
+private:
+    ResourcesController& _resources;
+    int _left;
+    int _next = 0;
+};
+
+// Everything the demo's tower needs, kept alive with the scene.
+class DemoTower : public Engine::Component {
+public:
+    ResourcesController resources;
+    TowerState state;
+    std::unique_ptr<DemoFloors> building;
+    MeshController mesh;
+    BonusesSystem bonuses;
+    std::unique_ptr<MapGenerator> map;
+    std::unique_ptr<Sequence> sequence;
+    BlockMeshBuilder builder{1, 30, 30, -0.40625f};
+};
+
+Engine::GameObject& Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, std::shared_ptr<Engine::Material> material) {
+    Engine::GameObject& o = Engine::GameObject::Create(name);
+    o.AddComponent<Engine::MeshFilter>().SetSharedMesh(std::move(mesh));
+    o.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+    return o;
+}
+
+} // namespace
+
+void Build(Engine::Scene&, int floors) {
+    floors = std::clamp(floors, 0, MaxFloors);
+    Engine::GameObject& root = Engine::GameObject::Create("Tower demo");
+    DemoTower& t = root.AddComponent<DemoTower>();
+    t.resources.Construct({});
+    t.resources.Create();
+    t.building = std::make_unique<DemoFloors>(t.resources, floors);
+    t.map = std::make_unique<MapGenerator>(t.resources, Engine::Lazy<Sequence>([&t]() -> Sequence& { return *t.sequence; }));
+    t.map->SetBlocks(t.resources.Blocks());
+    t.sequence = std::make_unique<Sequence>(*t.map, t.state, t.resources,
+                                            Engine::Lazy<FloorBuildingSystem>([&t]() -> FloorBuildingSystem& { return *t.building; }),
+                                            Engine::Lazy<BonusesSystem>([&t]() -> BonusesSystem& { return t.bonuses; }),
+                                            Engine::Lazy<MeshController>([&t]() -> MeshController& { return t.mesh; }));
+    Sequence& seq = *t.sequence;
+    seq.PrepareFirstLevel();
+    seq.StartFirstFloor();
+    // Every block lands where it belongs at once; the grid holds the whole demo tower.
+    int top = 0;
+    while (seq.HasNext()) {
+        BlockInfo b = seq.GetNextWith();
+        top = std::max(top, b.Parameters.Y + b.Offset + 1);
+        seq.AddToReady(b, nullptr, false);
+    }
+    Engine::Log::Info("[TowerDemo] " + std::to_string(seq.GetFloorsHistory().size()) + " floors, " + std::to_string(top) + " rows");
+
+    // One baked mesh of everything (cubes culled against each other, furniture merged), and the
+    // glass cubes of the chunks.
+    MeshPtr translucentParts;
+    Keldrin::InnerGrid none{};
+    MeshPtr solid = t.builder.BuildFloor(seq.Cubes, none, std::min(top, BlockGrid::Height), translucentParts);
+    auto glassCubes = std::make_shared<Engine::Mesh>();
+    Engine::Mesh chunkSolid;
+    t.builder.BuildChunk(seq.Cubes, {0, 0, 0}, {BlockGrid::Width, BlockGrid::Height, BlockGrid::Depth}, chunkSolid, *glassCubes);
+
+    auto atlas = Engine::Texture::Load("Textures/Blocks/atlas");
+    auto block = std::make_shared<Engine::Material>(Engine::Shader::Find("Keldrin/Block"));
+    block->SetMainTexture(atlas);
+    block->SetRenderQueue(1950);
+    auto glass = std::make_shared<Engine::Material>(Engine::Shader::Find("Keldrin/Translucent"));
+    glass->SetMainTexture(atlas);
+    Place("Tower", solid, block);
+    if (translucentParts) {
+        Place("Tower doors and glass", translucentParts, glass);
+    }
+    if (glassCubes->VertexCount() > 0) {
+        Place("Tower glass cubes", glassCubes, glass);
+    }
+
+    Engine::RenderSettings& s = Engine::RenderSettings::Active();
+    s.fog = true;
+    s.fogStartDistance = 70.0f;
+    s.fogEndDistance = 190.0f;
+    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
+    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
+
+    Engine::GameObject& lightObject = Engine::GameObject::Create("Directional Light");
+    lightObject.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
+    Engine::Light& light = lightObject.AddComponent<Engine::Light>();
+    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
+    light.SetIntensity(1.05f);
+
+    // The tower camera's rest pose: pitch 51, yaw 45, 60 units back from the floor's centre, the
+    // field of view widening with the height of the grid in use.
+    glm::vec3 lookAt(14.0f, std::max(2.0f, static_cast<float>(top) * 0.5f), 14.0f);
+    glm::vec3 forward = Engine::EulerToQuat({51.0f, 45.0f, 0.0f}) * glm::vec3(0, 0, 1);
+    float distance = 60.0f + static_cast<float>(std::max(0, top - 12));
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition(lookAt - forward * distance);
+    cameraObject.GetTransform().LookAt(lookAt);
+    Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetFieldOfView(std::min(70.0f, 29.8f + 10.0f * static_cast<float>(std::max(0, top - 10)) / 6.0f));
+    camera.SetFarClipPlane(400.0f);
+    camera.SetBackgroundColor(s.fogColor);
+}
+
+} // namespace Keldrin::TowerDemo
