@@ -1,6 +1,6 @@
 # The tower demo through the whole program: five generated floors rendered offscreen.
 add_test(NAME app.tower_demo_screenshot
-  COMMAND keldrin --demo tower --floors 5 --screenshot ${CMAKE_BINARY_DIR}/test-data/tower-demo.png --frames 3
+  COMMAND keldrin --demo tower --floors 5 --screenshot ${CMAKE_BINARY_DIR}/test-data/tower-demo.png --frames 100 --fixed-dt 0.05
   --data-dir ${CMAKE_BINARY_DIR}/test-data/tower-demo)
 set_tests_properties(app.tower_demo_screenshot PROPERTIES LABELS "app"
   ENVIRONMENT "${KELDRIN_TEST_ENV};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"

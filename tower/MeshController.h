@@ -28,12 +28,25 @@ public:
     // The character walk map of the new floor, once per floor.
     virtual void SetupNpcController() {}
 
+    // The emission state the camera's field of view follows.
+    int32_t BlocksSpeed() const { return _blocksSpeed; }     // Whole blocks per second
+    int32_t BlocksPerClick() const { return _blocksPerClick; }
+    bool IsHold() const { return _isHold; }
+    void SetEmission(int32_t blocksSpeed, int32_t blocksPerClick, bool isHold) {
+        _blocksSpeed = blocksSpeed;
+        _blocksPerClick = blocksPerClick;
+        _isHold = isHold;
+    }
+
     // The follow component of the main camera, none until the scene has one.
     CameraForwardSmooth* GetCamera() const { return _camera; }
     void SetCamera(CameraForwardSmooth* camera) { _camera = camera; }
 
 private:
     CameraForwardSmooth* _camera = nullptr;
+    int32_t _blocksSpeed = 5;
+    int32_t _blocksPerClick = 1;
+    bool _isHold = false;
 };
 
 } // namespace Keldrin

@@ -14,6 +14,7 @@
 #include "engine/render/Texture.h"
 #include "features/BonusesSystem.h"
 #include "tower/BlockMeshBuilder.h"
+#include "tower/CameraForwardSmooth.h"
 #include "tower/FloorBuildingSystem.h"
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
@@ -59,6 +60,16 @@ public:
     std::unique_ptr<MapGenerator> map;
     std::unique_ptr<Sequence> sequence;
     BlockMeshBuilder builder{1, 30, 30, -0.40625f};
+    CameraForwardSmooth* rig = nullptr;
+    float lookAtY = 0.0f;
+
+protected:
+    // The rig takes its height once it has woken, as the sequence sets it when a location loads.
+    void Start() override {
+        if (rig) {
+            rig->SetY(lookAtY);
+        }
+    }
 };
 
 Engine::GameObject& Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, std::shared_ptr<Engine::Material> material) {
@@ -131,17 +142,16 @@ void Build(Engine::Scene&, int floors) {
     light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
     light.SetIntensity(1.05f);
 
-    // The tower camera's rest pose: pitch 51, yaw 45, 60 units back from the floor's centre, the
-    // field of view widening with the height of the grid in use.
-    glm::vec3 lookAt(14.0f, std::max(2.0f, static_cast<float>(top) * 0.5f), 14.0f);
-    glm::vec3 forward = Engine::EulerToQuat({51.0f, 45.0f, 0.0f}) * glm::vec3(0, 0, 1);
-    float distance = 60.0f + static_cast<float>(std::max(0, top - 12));
+    // The tower's own camera rig, looking at the middle of the demo tower from its rest pose.
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
-    cameraObject.GetTransform().SetPosition(lookAt - forward * distance);
-    cameraObject.GetTransform().LookAt(lookAt);
     Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.SetFieldOfView(std::min(70.0f, 29.8f + 10.0f * static_cast<float>(std::max(0, top - 10)) / 6.0f));
+    CameraForwardSmooth& rig = cameraObject.AddComponent<CameraForwardSmooth>();
+    rig.Construct(t.state, t.mesh, *t.map);
+    // The whole demo tower is the grid in use, so the rig's field of view widens to show all of it.
+    t.map->Height = top;
+    t.rig = &rig;
+    t.lookAtY = std::max(0.0f, static_cast<float>(top) * 0.5f - 2.0f);
     camera.SetFarClipPlane(400.0f);
     camera.SetBackgroundColor(s.fogColor);
 }

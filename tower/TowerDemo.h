@@ -1,6 +1,6 @@
 #pragma once
 // A view of the shipped content without the game around it: the hall and a few generated floors,
-// built at once and drawn as block meshes through the tower camera's rest pose, lit and fogged.
+// built at once and drawn as block meshes through the tower camera rig, lit and fogged.
 
 namespace Engine {
 class Scene;

@@ -44,7 +44,9 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     Engine::HostOptions options;
     options.width = 270;
     options.height = 585;
-    options.frames = 3;
+    // Five seconds of game time: the rig's field of view settles on the tower's height.
+    options.frames = 100;
+    _loop.SetFixedDeltaTime(0.05);
     options.screenshot = _file.string();
     options.audio = false;
     options.targetFrameRate = 0;
