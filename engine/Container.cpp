@@ -67,6 +67,8 @@ void ContainerBuilder::RegisterBuildCallback(std::function<void(Resolver&)> call
 Scope::Scope(Scope* parent) : _parent(parent), _resolver(*this) {}
 
 Scope::~Scope() {
+    // Running entry points see the cancellation while everything they use still exists.
+    _disposal.Cancel();
     _keepAlive.clear();
     for (auto it = _created.rbegin(); it != _created.rend(); ++it) {
         Registration* reg = *it;

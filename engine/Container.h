@@ -22,6 +22,7 @@
 //
 // A missing registration or a cycle without a lazy handle throws ResolveError naming the types.
 
+#include "engine/Cancellation.h"
 #include "engine/Object.h"
 
 #include <any>
@@ -86,6 +87,11 @@ struct IsLazy<Lazy<T>> : std::true_type {};
 class InjectableComponent : public Component {
 public:
     virtual void InjectWith(Resolver& resolver) = 0;
+    int InjectionCount() const { return _injections; }             // Times Construct was called by a resolver
+    void CountInjection() { ++_injections; }
+
+private:
+    int _injections = 0;
 };
 
 template <typename Self>
@@ -172,6 +178,8 @@ template <typename T>
 concept HasStartMethod = requires(T& t) { t.Start(); };
 template <typename T>
 concept HasDispose = requires(T& t) { t.Dispose(); };
+template <typename T>
+concept HasStartAsyncWithToken = requires(T& t, CancellationToken token) { t.StartAsync(token); };
 
 } // namespace Detail
 
@@ -209,7 +217,8 @@ public:
     template <typename T>
     void RegisterEntryPoint();                                      // Also runs T::Start once after the initialisers
     template <typename T>
-    void RegisterAsyncEntryPoint();                                 // Also runs T::StartAsync once after the start entry points
+    void RegisterAsyncEntryPoint();                                 // Also runs T::StartAsync once after the start entry points,
+                                                                    // given the scope's disposal token when it takes one
     void RegisterBuildCallback(std::function<void(Resolver&)> callback);
 
 private:
@@ -230,6 +239,8 @@ public:
     // start entry points and async start entry points, in that order.
     void Build(const std::function<void(ContainerBuilder&)>& configure);
     bool IsBuilt() const { return _built; }
+    // Cancelled when the scope is disposed, before its instances go; async entry points receive it.
+    CancellationToken DisposalToken() const { return _disposal.Token(); }
 
     Registration* Find(std::type_index type);                       // Here or in a parent
     Registration* FindLocal(std::type_index type);                  // Here only
@@ -249,6 +260,7 @@ private:
     std::vector<std::function<void(Resolver&)>> _startables;
     std::vector<std::function<void(Resolver&)>> _asyncStartables;
     std::vector<std::shared_ptr<void>> _keepAlive;                  // What async entry points returned
+    CancellationTokenSource _disposal;
     std::vector<Registration*> _created;                            // Creation order, for disposal
     std::vector<std::type_index> _resolving;                        // The chain being built, for cycle errors
     bool _built = false;
@@ -321,6 +333,9 @@ template <typename T>
 void Resolver::Inject(T& target) {
     if constexpr (HasConstruct<T>) {
         Detail::CallConstruct(target, *this, &T::Construct);
+        if constexpr (std::is_base_of_v<InjectableComponent, T>) {
+            target.CountInjection();
+        }
     }
 }
 
@@ -415,11 +430,18 @@ void ContainerBuilder::RegisterAsyncEntryPoint() {
     }
     Scope* scope = _scope;
     _scope->_asyncStartables.push_back([scope](Resolver& r) {
-        using Result = decltype(r.Resolve<T>().StartAsync());
+        auto start = [&]() -> decltype(auto) {
+            if constexpr (Detail::HasStartAsyncWithToken<T>) {
+                return r.Resolve<T>().StartAsync(scope->DisposalToken());
+            } else {
+                return r.Resolve<T>().StartAsync();
+            }
+        };
+        using Result = decltype(start());
         if constexpr (std::is_void_v<Result>) {
-            r.Resolve<T>().StartAsync();
+            start();
         } else {
-            scope->_keepAlive.push_back(std::make_shared<Result>(r.Resolve<T>().StartAsync()));
+            scope->_keepAlive.push_back(std::make_shared<Result>(start()));
         }
     });
 }

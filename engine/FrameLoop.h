@@ -52,6 +52,8 @@ public:
     void RunFrames(long count);                    // Count frames (fewer if quit is requested)
     void Run();                                    // Until quit is requested
     void RequestQuit() { _quit = true; }
+    void RequestQuit(int exitCode) { _exitCode = exitCode; _quit = true; } // Ends the loop; the process should exit with the code
+    int ExitCode() const { return _exitCode; }     // 0 unless a quit asked for another
     bool QuitRequestedFlag() const { return _quit; }
     long FramesRun() const { return _framesRun; }
 
@@ -71,6 +73,7 @@ private:
     std::shared_ptr<ManualClock> _manualClock;
     int _targetFrameRate = 60;
     bool _quit = false;
+    int _exitCode = 0;
     long _framesRun = 0;
     double _lastFrameAt = -1.0;
     int _nextHook = 1;

@@ -1,4 +1,5 @@
 #include "engine/Container.h"
+#include "engine/Task.h"
 
 #include "support/EngineFixture.h"
 
@@ -228,3 +229,45 @@ TEST_F(ContainerTest, InjectedCloneIsInjectedBeforeAwake) {
 }
 
 } // namespace
+
+namespace {
+
+struct TokenWatcher {
+    Engine::Task<void> StartAsync(Engine::CancellationToken token) {
+        g_log->push_back("StartAsync");
+        co_await Engine::Tasks::Delay(10.0, token);
+        g_log->push_back("never");
+    }
+};
+
+struct Counted : Engine::Injectable<Counted> {
+    void Construct(Clock&) {}
+};
+
+} // namespace
+
+TEST_F(ContainerTest, AsyncEntryPointGetsATokenCancelledWhenTheScopeIsDisposed) {
+    Engine::CancellationToken token;
+    Engine::Task<void> running;
+    {
+        Engine::Scope scope;
+        scope.Build([](Engine::ContainerBuilder& b) { b.RegisterAsyncEntryPoint<TokenWatcher>(); });
+        token = scope.DisposalToken();
+        EXPECT_FALSE(token.IsCancellationRequested());
+        Frames(3);
+    }
+    EXPECT_TRUE(token.IsCancellationRequested());
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"StartAsync"}));
+}
+
+TEST_F(ContainerTest, InjectionCountCountsEveryConstructCall) {
+    Engine::Scope scope;
+    scope.Build([](Engine::ContainerBuilder& b) { b.Register<Clock>(); });
+    auto& object = Engine::GameObject::Create("o");
+    auto& counted = object.AddComponent<Counted>();
+    EXPECT_EQ(counted.InjectionCount(), 0);
+    scope.GetResolver().InjectComponent(counted);
+    scope.GetResolver().InjectComponent(counted);
+    EXPECT_EQ(counted.InjectionCount(), 2);
+}
