@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <typeinfo>
 
 namespace Keldrin {
+
 namespace {
 
+// What the crash reporter keeps in memory for the next report; any thread.
 struct CrashState {
     std::mutex mutex;
     std::deque<std::string> lines;
@@ -29,19 +33,34 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
+AnalyticsBackends& Current() {
+    static AnalyticsBackends backends{std::make_shared<MobileAnalyticsService>(), std::make_shared<GeneralAnalyticsService>(),
+        std::make_shared<AnalyticsBackend>("facebook", std::string()), std::make_shared<CrashReporter>()};
+    return backends;
+}
+
+void FpsEvent(const char* name, int fps, float seconds, int frames, int slowFrames) {
+    Analytics::SendEvent(name, {{"fps", fps}, {"fps_time", seconds}, {"frames", frames}, {"low_frames", slowFrames}});
+}
 } // namespace
 
-void Analytics::LogCrashlytics(std::string_view message) {
-    CrashState& s = State();
-    {
-        std::lock_guard lock(s.mutex);
-        s.lines.emplace_back(message);
-        if (s.lines.size() > MaxCrashLogLines) {
-            s.lines.pop_front();
-        }
-    }
-    Engine::Log::Debug("[Crashlytics] " + std::string(message));
+void Analytics::SetBackends(AnalyticsBackends backends) {
+    AnalyticsBackends& current = Current();
+    if (backends.Mobile) current.Mobile = std::move(backends.Mobile);
+    if (backends.General) current.General = std::move(backends.General);
+    if (backends.Social) current.Social = std::move(backends.Social);
+    if (backends.Crashes) current.Crashes = std::move(backends.Crashes);
 }
+
+const AnalyticsBackends& Analytics::Backends() { return Current(); }
+
+void Analytics::Init() { Current().Social->SetReady(); }
+
+void Analytics::Resume() { Current().Social->Send("activate_app"); }
+
+void Analytics::FirebaseLoaded() { Current().General->SetReady(); }
+
+void Analytics::Initialization() { SendEvent("initialize"); }
 
 std::string Analytics::ExceptionText(const std::exception& e) { return TypeName(typeid(e)) + ": " + e.what(); }
 
@@ -58,11 +77,25 @@ std::string Analytics::ExceptionText(std::exception_ptr e) {
     return "no exception";
 }
 
+void Analytics::LogCrashlytics(std::string_view message) {
+    CrashState& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        s.lines.emplace_back(message);
+        if (s.lines.size() > MaxCrashLogLines) {
+            s.lines.pop_front();
+        }
+        Current().Crashes->Log(message);
+    }
+    Engine::Log::Debug("[Crashlytics] " + std::string(message));
+}
+
 void Analytics::SendCrash(const std::exception& e) {
     std::string text = ExceptionText(e);
     {
         std::lock_guard lock(State().mutex);
         State().reports.push_back(text);
+        Current().Crashes->RecordException(TypeName(typeid(e)), e.what());
     }
     LogCrashlytics(text);
 }
@@ -105,6 +138,57 @@ std::string Analytics::CurrentFloor() {
     CrashState& s = State();
     std::lock_guard lock(s.mutex);
     return s.currentFloor;
+}
+
+void Analytics::SendCurrentFloorNumber(std::string_view number) { Current().Crashes->SetCustomKey("current_floor_number", number); }
+
+void Analytics::SendLang(std::string_view systemLanguage, std::string_view choosenLanguage) {
+    SendEvent("language", {{"system_language", systemLanguage}, {"choosen_language", choosenLanguage}});
+    Current().Crashes->SetCustomKey("language", systemLanguage);
+}
+
+void Analytics::SendAppLifetimePause() { SendEvent("app_lifetime", {{"event", "pause"}}); }
+void Analytics::SendAppLifetimeResume() { SendEvent("app_lifetime", {{"event", "resume"}}); }
+void Analytics::SendAppLifetimeQuit() { SendEvent("app_lifetime", {{"event", "quit"}}); }
+
+void Analytics::EndOfTheLevel(int floor, std::string_view location) {
+    SendEvent("floor_was_built", {{"level", floor}, {"location", location}});
+}
+
+void Analytics::FirstOpen(int index) { SendEvent("new_type_of_floor", {{"floor_type", index}}); }
+
+void Analytics::AddToQueue(int index, std::string_view source) {
+    SendEvent("add_to_queue", {{"floor_type", index}, {"source", source}});
+}
+
+void Analytics::UpgradeFloorType(int index, std::string_view source) {
+    SendEvent("floor_was_upgraded", {{"floor_type", index}, {"source", source}});
+}
+
+void Analytics::TutorialStep(int step) { SendEvent("tutorial_step_completed", {{"tutorial_step", step}}); }
+
+void Analytics::SendHardCurrency(int gems) { SendEvent("hard_currency", {{"number", gems}}); }
+
+void Analytics::BonusChestClicked() { SendEvent("bonus_chest_clicked"); }
+
+void Analytics::BonusChestFalled() { SendEvent("bonus_chest_falled"); }
+
+void Analytics::SendLevelStart(int level, std::string_view location) {
+    Current().Mobile->Send("level_start", {{"level", level}, {"location", location}});
+    Current().Mobile->SendEventsBuffer();
+}
+
+void Analytics::SendLevelFinish(int level, int seconds, std::string_view location) {
+    Current().Mobile->Send("level_finish", {{"level", level}, {"time", seconds}, {"location", location}});
+    Current().Mobile->SendEventsBuffer();
+}
+
+void Analytics::SendLowFPS(int fps, float seconds, int frames, int slowFrames) { FpsEvent("low_fps", fps, seconds, frames, slowFrames); }
+void Analytics::SendGoodFPS(int fps, float seconds, int frames, int slowFrames) { FpsEvent("good_fps", fps, seconds, frames, slowFrames); }
+
+void Analytics::SendEvent(std::string_view name, Engine::Json parameters) {
+    Current().Mobile->Send(name, parameters);
+    Current().General->Send(name, std::move(parameters));
 }
 
 } // namespace Keldrin

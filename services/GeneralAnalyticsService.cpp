@@ -1,0 +1,50 @@
+#include "services/GeneralAnalyticsService.h"
+
+namespace Keldrin {
+
+namespace {
+constexpr const char* StatusNames[] = {"Available", "UnavailableDisabled", "UnavailableInvalid", "UnavailableMissing", "UnavailableOther"};
+}
+
+const char* DependencyStatusName(DependencyStatus status) { return StatusNames[static_cast<int>(status)]; }
+
+std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) {
+    for (int i = 0; i < static_cast<int>(std::size(StatusNames)); ++i) {
+        if (name == StatusNames[i]) {
+            return static_cast<DependencyStatus>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+Engine::Task<DependencyStatus> GeneralAnalyticsService::CheckAndFixDependenciesAsync() {
+    DependencyStatus status = _checkStatus;
+    Record({{"type", "dependency_check"}, {"delay", _checkDelay}});
+    if (_checkDelay > 0.0) {
+        co_await Engine::Tasks::DelayRealtime(_checkDelay);
+    }
+    Record({{"type", "dependency_status"}, {"status", DependencyStatusName(status)}});
+    co_return status;
+}
+
+void GeneralAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+    _collection = enabled;
+    Record({{"type", "collection"}, {"enabled", enabled}});
+}
+
+void GeneralAnalyticsService::SetConsent(bool analyticsStorage, bool adStorage, bool adUserData, bool adPersonalization) {
+    _consentSet = true;
+    _analyticsStorage = analyticsStorage;
+    _adStorage = adStorage;
+    _adUserData = adUserData;
+    _adPersonalization = adPersonalization;
+    Record({{"type", "consent"}, {"analytics_storage", analyticsStorage}, {"ad_storage", adStorage},
+        {"ad_user_data", adUserData}, {"ad_personalization", adPersonalization}});
+}
+
+void GeneralAnalyticsService::SetUserId(const std::optional<std::string>& id) {
+    _userId = id;
+    Record({{"type", "user_id"}, {"id", id ? Engine::Json(*id) : Engine::Json()}});
+}
+
+} // namespace Keldrin
