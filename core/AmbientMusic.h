@@ -29,6 +29,7 @@ public:
     void HoldOff() { _isHold = false; UpdateMusic(); }
     void SpeedOn() { _isSpeed = true; UpdateMusic(); }
     void SpeedOff() { _isSpeed = false; UpdateMusic(); }
+    bool IsSpeedOn() const { return _isSpeed; }
     void SetTap(bool enabled) { _isTap = enabled; UpdateMusic(); }
     void TurnDown();                                       // A covering screen opened
     void TurnUp();                                         // A covering screen closed

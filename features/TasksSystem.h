@@ -8,6 +8,7 @@ namespace Keldrin {
 class TasksSystem {
 public:
     virtual ~TasksSystem() = default;
+    void Initialize() {}                      // Once, after the game scope is built
     virtual void UpdateTask(TaskType type);   // Progress report of one mission type
 };
 

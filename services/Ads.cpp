@@ -36,11 +36,9 @@ void Ads::PlayReward(int placement, std::function<void(bool)> callback, std::fun
         g_service->PlayReward(placement, std::move(callback), std::move(error), std::move(loaded));
         return;
     }
+    // With no service nothing plays: only the error action hears of it.
     if (error) {
         error();
-    }
-    if (callback) {
-        callback(false);
     }
 }
 

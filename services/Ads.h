@@ -16,7 +16,7 @@ public:
     static bool IsInitializationRequested();
     static bool IsPlaying();
     static bool IsRewardedLoaded();
-    // Without a service the callback hears "not watched" and the error action runs.
+    // Without a service only the error action runs.
     static void PlayReward(int placement, std::function<void(bool)> callback, std::function<void()> error = {},
         std::function<void()> loaded = {});
     static void SetUserConsent(bool consent);

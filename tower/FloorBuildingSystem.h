@@ -2,6 +2,7 @@
 // The life of each floor. Here: the calls the build sequence makes; a subclass stands in for the
 // whole system in tests and tools.
 
+#include "engine/Event.h"
 #include "tower/FloorSettings.h"
 #include "tower/NextLevelSettings.h"
 
@@ -10,9 +11,19 @@
 
 namespace Keldrin {
 
+class DoubleMoneyFeature;
+class TowerState;
+
 class FloorBuildingSystem {
 public:
-    virtual ~FloorBuildingSystem() = default;
+    FloorBuildingSystem() = default;                         // Unlinked: a stand-in for tests and tools
+    FloorBuildingSystem(TowerState& state, DoubleMoneyFeature& doubleMoney);
+    virtual ~FloorBuildingSystem();
+    FloorBuildingSystem(const FloorBuildingSystem&) = delete;
+    FloorBuildingSystem& operator=(const FloorBuildingSystem&) = delete;
+
+    double Multiplier() const { return _multiplier; }        // Doubled while double money runs
+    void UpdateMultiplier();
 
     // The next floor's layout and palette; none while the build queue is empty.
     virtual std::optional<NextLevelSettings> GetNextFloor() { return std::nullopt; }
@@ -25,6 +36,12 @@ public:
 
 protected:
     int32_t _count = 0;
+
+private:
+    TowerState* _state = nullptr;
+    DoubleMoneyFeature* _doubleMoney = nullptr;
+    Engine::EventHandle _changed{};
+    double _multiplier = 1.0;
 };
 
 } // namespace Keldrin

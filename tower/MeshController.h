@@ -1,7 +1,8 @@
 #pragma once
 // Emits the blocks of the build order and draws the tower. Here: the calls the build sequence
-// makes; a subclass records them in tests.
+// makes (a subclass records them in tests) and the blocks handed out per emission.
 
+#include "engine/Container.h"
 #include "engine/Object.h"
 #include "tower/BlockInfo.h"
 
@@ -10,9 +11,22 @@
 namespace Keldrin {
 
 class CameraForwardSmooth;
+class DoubleSpeedFeature;
+class Sequence;
+class SpeedFeature;
 
-class MeshController : public Engine::Component {
+class MeshController : public Engine::Injectable<MeshController> {
 public:
+    static constexpr int32_t PermanentBlocksPerClick = 1;
+
+    void Construct(Engine::Lazy<SpeedFeature> speedFeature, Engine::Lazy<DoubleSpeedFeature> doubleSpeedFeature,
+        Engine::Lazy<Sequence> sequence);
+    // Blocks per emission: doubled while double speed runs, quadrupled while the speed booster runs.
+    void UpdateSpeed();
+    bool IsPaused() const { return _isPaused; }
+    void Pause() { _isPaused = true; }
+    void Resume() { _isPaused = false; }
+
     // Throws an old block off the tower from grid row y.
     virtual void DrawFallingBlock(const BlockInfo& info, int32_t y) { (void)info, (void)y; }
     // Bakes the floor that leaves the grid (offset rows high) into one mesh.
@@ -45,8 +59,12 @@ public:
 private:
     CameraForwardSmooth* _camera = nullptr;
     int32_t _blocksSpeed = 5;
-    int32_t _blocksPerClick = 1;
+    int32_t _blocksPerClick = PermanentBlocksPerClick;
     bool _isHold = false;
+    Engine::Lazy<SpeedFeature> _speedFeature;
+    Engine::Lazy<DoubleSpeedFeature> _doubleSpeedFeature;
+    Engine::Lazy<Sequence> _sequence;
+    bool _isPaused = false;
 };
 
 } // namespace Keldrin

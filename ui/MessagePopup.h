@@ -1,13 +1,16 @@
 #pragma once
 // The message popup: a title, a message and an OK button; further messages wait their turn.
 
+#include "engine/Object.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 
 namespace Keldrin {
 
-class MessagePopup {
+// A scene component of the game scene; the save storage takes it through its constructor.
+class MessagePopup : public Engine::Component {
 public:
     // Shows the message now, or after the ones already waiting; `closed` runs when it is closed.
     void Show(std::string title, std::string message, std::function<void()> closed = {});

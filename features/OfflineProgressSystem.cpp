@@ -1,0 +1,17 @@
+#include "features/OfflineProgressSystem.h"
+
+#include "features/GameClock.h"
+#include "features/ServerTimeClient.h"
+
+namespace Keldrin {
+
+void OfflineProgressSystem::AddFloors(float secondsAway, bool) { _lastBudget = secondsAway * BlocksPerSecondAway; }
+
+Engine::Task<void> OfflineProgressSystem::ResumeAfterPause() {
+    std::optional<int64_t> now = co_await _serverTime->GetAsync();
+    if (now && !_clock->IsStarted()) {
+        _clock->Start(*now);
+    }
+}
+
+} // namespace Keldrin

@@ -1,0 +1,11 @@
+#include "features/ShopSystem.h"
+
+#include "core/GameController.h"
+
+namespace Keldrin {
+
+void ShopSystem::Initialize() {
+    _notEnoughHandle = _game->NotEnoughGems.Add([this] { ++_notEnoughGems; });
+}
+
+} // namespace Keldrin

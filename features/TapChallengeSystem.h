@@ -1,0 +1,26 @@
+#pragma once
+// The tap challenge: a floor built by taps instead of holding.
+
+#include "engine/Container.h"
+
+namespace Keldrin {
+
+class MeshController;
+class TowerState;
+
+class TapChallengeSystem {
+public:
+    TapChallengeSystem(TowerState& state, Engine::Lazy<MeshController> mesh) : _state(&state), _mesh(std::move(mesh)) {}
+
+    void CheckForStart() {}                          // At every floor start; may start a challenge
+    void Reset() {}                                  // Forgets the characters already offered
+    void Tap();                                      // Every touch that begins; counts only during a challenge
+    int Taps() const { return _taps; }
+
+private:
+    TowerState* _state;
+    Engine::Lazy<MeshController> _mesh;
+    int _taps = 0;
+};
+
+} // namespace Keldrin

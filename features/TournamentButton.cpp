@@ -1,0 +1,11 @@
+#include "features/TournamentButton.h"
+
+#include "features/TournamentFeature.h"
+
+namespace Keldrin {
+
+void TournamentButton::Construct(TournamentFeature& tournamentFeature) {
+    _tournamentFeature = &tournamentFeature;
+}
+
+} // namespace Keldrin

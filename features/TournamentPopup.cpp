@@ -1,0 +1,11 @@
+#include "features/TournamentPopup.h"
+
+#include "features/TournamentFeature.h"
+
+namespace Keldrin {
+
+void TournamentPopup::Construct(TournamentFeature& tournamentFeature) {
+    _tournamentFeature = &tournamentFeature;
+}
+
+} // namespace Keldrin

@@ -1,0 +1,8 @@
+#include "tower/LightController.h"
+
+namespace Keldrin {
+
+void LightController::Construct() {
+}
+
+} // namespace Keldrin

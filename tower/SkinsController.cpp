@@ -1,0 +1,8 @@
+#include "tower/SkinsController.h"
+
+namespace Keldrin {
+
+void SkinsController::Construct() {
+}
+
+} // namespace Keldrin

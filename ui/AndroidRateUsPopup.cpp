@@ -1,0 +1,8 @@
+#include "ui/AndroidRateUsPopup.h"
+
+namespace Keldrin {
+
+void AndroidRateUsPopup::Construct() {
+}
+
+} // namespace Keldrin

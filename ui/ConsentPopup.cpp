@@ -1,0 +1,8 @@
+#include "ui/ConsentPopup.h"
+
+namespace Keldrin {
+
+void ConsentPopup::Construct() {
+}
+
+} // namespace Keldrin

@@ -1,0 +1,8 @@
+#include "ui/NewFloorType.h"
+
+namespace Keldrin {
+
+void NewFloorType::Construct() {
+}
+
+} // namespace Keldrin

@@ -1,0 +1,8 @@
+#include "ui/NoInternet.h"
+
+namespace Keldrin {
+
+void NoInternet::Construct() {
+}
+
+} // namespace Keldrin

@@ -1,0 +1,8 @@
+#include "ui/QuitConfirmPopup.h"
+
+namespace Keldrin {
+
+void QuitConfirmPopup::Construct() {
+}
+
+} // namespace Keldrin
