@@ -3,6 +3,7 @@
 
 #include "core/StringsMap.h"
 #include "core/TextBuilder.h"
+#include "engine/Object.h"
 #include "engine/SystemLanguage.h"
 
 #include <cstdint>
@@ -13,7 +14,8 @@
 
 namespace Keldrin {
 
-class Localization {
+// A scene component of the game scene; its owner hands it the shared builder.
+class Localization : public Engine::Component {
 public:
     // The value is also the language index used everywhere.
     enum class Lang : int32_t { English = 0, Russian, Spanish, Ukrainian, Polish, French, Indonesian, Italian, Portugese };

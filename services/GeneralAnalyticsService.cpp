@@ -18,12 +18,13 @@ std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) 
 }
 
 Engine::Task<DependencyStatus> GeneralAnalyticsService::CheckAndFixDependenciesAsync() {
+    auto self = shared_from_this();
     DependencyStatus status = _checkStatus;
     Record({{"type", "dependency_check"}, {"delay", _checkDelay}});
     if (_checkDelay > 0.0) {
         co_await Engine::Tasks::DelayRealtime(_checkDelay);
     }
-    Record({{"type", "dependency_status"}, {"status", DependencyStatusName(status)}});
+    self->Record({{"type", "dependency_status"}, {"status", DependencyStatusName(status)}});
     co_return status;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Task.h"
 #include "services/AnalyticsBackend.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,7 +18,10 @@ enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid
 const char* DependencyStatusName(DependencyStatus status);
 std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name);
 
-class GeneralAnalyticsService final : public AnalyticsBackend, public Vantor::AnalyticsConsentSdk {
+// Always owned by a shared pointer: a pending check keeps its service alive.
+class GeneralAnalyticsService final : public AnalyticsBackend,
+                                      public Vantor::AnalyticsConsentSdk,
+                                      public std::enable_shared_from_this<GeneralAnalyticsService> {
 public:
     explicit GeneralAnalyticsService(std::string path = {}) : AnalyticsBackend("firebase", std::move(path)) {}
 

@@ -1,0 +1,233 @@
+#include "core/GameScenes.h"
+
+#include "core/GameLifetimeScope.h"
+#include "core/GameSceneTypes.h"
+#include "core/LoadingScreen.h"
+#include "core/ProjectLifetimeScope.h"
+
+namespace Keldrin {
+
+void GameScenes::Register() {
+    Engine::SceneManager::RegisterScene(StartupIndex, StartupName, BuildStartup);
+    Engine::SceneManager::RegisterScene(GameIndex, GameName, BuildGame);
+}
+
+void GameScenes::BuildStartup(Engine::Scene&) {
+    // The loading screen lives under the root scope's object, so it survives the scene load with it.
+    auto& root = Engine::GameObject::Create("ProjectLifetimeScope");
+    auto& scope = root.AddComponent<ProjectLifetimeScope>();
+    auto& canvas = Engine::GameObject::Create("LoadingScreen", &root);
+    auto& screen = canvas.AddComponent<LoadingScreen>();
+    auto& logo = Engine::GameObject::Create("Logo", &canvas);
+    logo.SetLayer(Engine::Layers::UI);
+    screen.SetLogo(logo);
+    scope.SetLoadingScreen(screen);
+}
+
+void GameScenes::BuildGame(Engine::Scene&) {
+    Engine::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>();
+
+    auto& game = Engine::GameObject::Create("Game");
+    game.AddComponent<GameController>();
+    game.AddComponent<LevelsController>();
+    game.AddComponent<SoundController>();
+    game.AddComponent<AmbientMusic>();
+    game.AddComponent<Localization>();
+    game.AddComponent<ResourcesController>();
+    game.AddComponent<NotificationController>();
+    game.AddComponent<SkinsController>();
+    auto& services = Engine::GameObject::Create("Services");
+    services.AddComponent<MaxAdsService>();
+    services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
+    auto& tower = Engine::GameObject::Create("Tower");
+    tower.AddComponent<MeshController>();
+    tower.AddComponent<TowerEnvironment>();
+    tower.AddComponent<LightController>();
+    tower.AddComponent<NpcController>();
+    tower.AddComponent<UserInputCameraControl>();
+    tower.AddComponent<Drone>();
+    auto& maincamera = Engine::GameObject::Create("Main Camera");
+    maincamera.AddComponent<CameraForwardSmooth>();
+    auto& bonuses = Engine::GameObject::Create("Bonuses");
+    {
+        auto& object = Engine::GameObject::Create("CakeBonus", &bonuses);
+        object.AddComponent<CakeBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("CatBonus", &bonuses);
+        object.AddComponent<CatBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("ChestBonus", &bonuses);
+        object.AddComponent<ChestBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("DroneBonus", &bonuses);
+        object.AddComponent<DroneBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("DuckgirlBonus", &bonuses);
+        object.AddComponent<DuckgirlBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("EndPortalBonus", &bonuses);
+        object.AddComponent<EndPortalBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("HoldManagerBonus", &bonuses);
+        object.AddComponent<HoldManagerBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("ImpostersBonus", &bonuses);
+        object.AddComponent<ImpostersBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("NewCharacterBonus", &bonuses);
+        object.AddComponent<NewCharacterBonus>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("SpeedBonus", &bonuses);
+        object.AddComponent<SpeedBonus>();
+    }
+    auto& canvas = Engine::GameObject::Create("Canvas");
+    canvas.SetLayer(Engine::Layers::UI);
+    {
+        auto& object = Engine::GameObject::Create("UIController", &canvas);
+        object.AddComponent<UIController>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("TutorialController", &canvas);
+        object.AddComponent<TutorialController>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("TapProgress", &canvas);
+        object.AddComponent<TapProgress>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("TasksPopup", &canvas);
+        object.AddComponent<TasksPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("Shop", &canvas);
+        object.AddComponent<Shop>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("CharactersMenu", &canvas);
+        object.AddComponent<CharactersMenu>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("SettingsPopup", &canvas);
+        object.AddComponent<SettingsPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("TournamentPopup", &canvas);
+        object.AddComponent<TournamentPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("TournamentWinPopup", &canvas);
+        object.AddComponent<TournamentWinPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("FloorTypeUpgrades", &canvas);
+        object.AddComponent<FloorTypeUpgrades>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("Map", &canvas);
+        object.AddComponent<Map>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("DoubleMoneyPopup", &canvas);
+        object.AddComponent<DoubleMoneyPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("BuildMenu", &canvas);
+        object.AddComponent<BuildMenu>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("MilestoneLandmarkPopup", &canvas);
+        object.AddComponent<MilestoneLandmarkPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("NotEnoughPopup", &canvas);
+        object.AddComponent<NotEnoughPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("FastUpgrade", &canvas);
+        object.AddComponent<FastUpgrade>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("TapChallengePopup", &canvas);
+        object.AddComponent<TapChallengePopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("DoubleMoneyButton", &canvas);
+        object.AddComponent<DoubleMoneyButton>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("GlobalProgress", &canvas);
+        object.AddComponent<GlobalProgress>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("TournamentButton", &canvas);
+        object.AddComponent<TournamentButton>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("DoubleSpeedTimer", &canvas);
+        object.AddComponent<DoubleSpeedTimer>();
+    }
+    {
+        auto& object = Engine::GameObject::Create("NewFloorType", &canvas);
+        object.AddComponent<NewFloorType>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("OfflineProgress", &canvas);
+        object.AddComponent<OfflineProgress>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("AndroidRateUsPopup", &canvas);
+        object.AddComponent<AndroidRateUsPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("QuitConfirmPopup", &canvas);
+        object.AddComponent<QuitConfirmPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("MessagePopup", &canvas);
+        object.AddComponent<MessagePopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("NoInternet", &canvas);
+        object.AddComponent<NoInternet>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("ConsentPopup", &canvas);
+        object.AddComponent<ConsentPopup>();
+        object.SetActive(false);
+    }
+    {
+        auto& object = Engine::GameObject::Create("MissionCompletedToast", &canvas);
+        object.AddComponent<MissionCompletedToast>();
+        object.SetActive(false);
+    }
+}
+
+} // namespace Keldrin
