@@ -131,7 +131,11 @@ void GameLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     RegisterSingle<BoosterFeatures>(builder);
     RegisterSingle<TournamentFeature>(builder);
     RegisterSingle<TowerState>(builder);
-    RegisterSingle<SaveStorage>(builder);
+    // The files come from the storage's own default, not from the container.
+    _registrationOrder.emplace_back(typeid(SaveStorage));
+    builder.Register<SaveStorage>([](Engine::Resolver& r) {
+        return std::make_shared<SaveStorage>(r.Resolve<Localization>(), r.Resolve<MessagePopup>());
+    });
     RegisterSingle<Economy>(builder);
     RegisterInitializer<FloorTypesSystem>(builder);
     RegisterInitializer<BuildQueueSystem>(builder);
