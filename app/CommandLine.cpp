@@ -60,6 +60,7 @@ std::string CommandLine::Usage() {
            "  --script FILE       replay timed touches from FILE\n"
            "  --lang NAME         system language, such as German or pt_BR (default: from the locale)\n"
            "  --floors-report N   print N generated floors (recipe, size, order flags) and exit\n"
+           "  --services FILE     behaviour of the outside services' stand-ins (JSON)\n"
            "  --help              print this text\n";
 }
 
@@ -89,6 +90,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--script", [&](const std::string& v) { cl.script = v; return !v.empty(); }},
         {"--lang", [&](const std::string& v) { cl.language = ParseLanguage(v); return cl.language.has_value(); }},
         {"--floors-report", [&](const std::string& v) { long n = 0; bool ok = ParseNumber(v, n) && n >= 0 && n <= 100000; cl.floorsReport = static_cast<int>(n); return ok; }},
+        {"--services", [&](const std::string& v) { cl.services = v; return !v.empty(); }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -25,6 +25,7 @@ struct CommandLine {
     std::string script;               // --script FILE: replay timed touches
     std::optional<Engine::SystemLanguage> language; // --lang NAME: the system language ("German", or a locale such as "de_DE")
     std::optional<int> floorsReport;  // --floors-report N: print N generated floors and exit
+    std::string services;             // --services FILE: how the stand-ins of outside services behave (JSON)
 
     // Parses argv; on a bad option returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

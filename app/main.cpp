@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "core/GameScenes.h"
 #include "core/SaveFiles.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
@@ -11,11 +12,14 @@
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UiDemoScene.h"
 #include "engine/SystemLanguage.h"
+#include "services/DesktopServices.h"
+#include "services/ServicesConfig.h"
 #include "tower/FloorsReport.h"
 #include "tower/TowerDemo.h"
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +49,24 @@ int main(int argc, char** argv) {
     if (cl->seed) {
         Engine::Random::InitState(*cl->seed);
     }
+    Keldrin::ServicesConfig servicesConfig;
+    if (!cl->services.empty()) {
+        try {
+            servicesConfig = Keldrin::ServicesConfig::Load(cl->services);
+        } catch (const Keldrin::ServicesConfigError& e) {
+            std::fprintf(stderr, "keldrin: %s\n", e.what());
+            return 2;
+        }
+    }
     Engine::Log::Info("Keldrin starting");
+    std::unique_ptr<Keldrin::DesktopServices> services;
+    try {
+        services = std::make_unique<Keldrin::DesktopServices>(servicesConfig, cl->dataDir);
+    } catch (const std::exception& e) {
+        // Without the data folder the services still run, in memory.
+        Engine::Log::Warning(std::string("Outside services without the data folder: ") + e.what());
+        services = std::make_unique<Keldrin::DesktopServices>(servicesConfig, std::string());
+    }
     if (cl->language) {
         Engine::SetSystemLanguage(cl->language);
     }
@@ -85,7 +106,7 @@ int main(int argc, char** argv) {
         int floors = cl->floors;
         Engine::SceneManager::RegisterScene(0, "Tower demo", [floors](Engine::Scene& scene) { Keldrin::TowerDemo::Build(scene, floors); });
     } else {
-        Engine::SceneManager::RegisterScene(0, "Startup", [](Engine::Scene&) {});
+        Keldrin::GameScenes::Register();
     }
     Engine::SceneManager::LoadScene(0);
     bool ran = host.Run(error);
@@ -93,9 +114,10 @@ int main(int argc, char** argv) {
     Engine::SceneManager::Reset();
     ui.Detach();
     host.Stop();
+    services.reset();
     if (!ran) {
         std::fprintf(stderr, "keldrin: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return loop.ExitCode();
 }

@@ -1,6 +1,9 @@
 #include "core/GameLifetimeScope.h"
 
 #include "core/GameSceneTypes.h"
+#include "engine/Log.h"
+
+#include <string>
 
 namespace Keldrin {
 
@@ -165,6 +168,7 @@ void GameLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
 }
 
 void GameLifetimeScope::InjectOtherSceneComponents(Engine::Resolver& resolver) {
+    size_t injected = 0;
     for (Engine::GameObject* root : GetGameObject().GetScene().RootObjects()) {
         _components = root->GetComponentsInChildren<Engine::Component>(true);
         for (Engine::Component* c : _components) {
@@ -174,9 +178,12 @@ void GameLifetimeScope::InjectOtherSceneComponents(Engine::Resolver& resolver) {
             const Engine::Component& component = *c;
             if (!_registeredComponents.contains(typeid(component)) && HasInjectMethod(component)) {
                 resolver.InjectComponent(*c);
+                ++injected;
             }
         }
     }
+    Engine::Log::Info("[GameLifetimeScope] " + std::to_string(_registeredComponents.size()) + " scene components registered, " +
+        std::to_string(injected) + " more injected");
 }
 
 } // namespace Keldrin

@@ -1,0 +1,71 @@
+#include "services/DesktopServices.h"
+
+#include "consent/FirebaseConsentManager.h"
+#include "consent/UserConsentManager.h"
+#include "features/NotificationController.h"
+#include "features/ServerTimeClient.h"
+#include "services/Analytics.h"
+#include "services/DesktopGamesService.h"
+#include "services/FileNotificationsService.h"
+#include "services/Leaderboards.h"
+#include "services/RemoteConfigLoader.h"
+#include "services/identity/ApplicationIdentity.h"
+#include "services/identity/ScriptedIdentityProvider.h"
+#include "services/identity/SettingsIdentityProvider.h"
+
+namespace Keldrin {
+
+DesktopServices::DesktopServices(const ServicesConfig& config, const std::string& dataFolder, Engine::FileSystem& files) {
+    auto in = [&](const char* name) { return dataFolder.empty() ? std::string() : dataFolder + "/" + name; };
+    if (!dataFolder.empty()) {
+        files.CreateDirectories(dataFolder);
+        _settings = std::make_unique<Engine::SettingsStore>(files, in("settings"));
+    } else {
+        _settings = std::make_unique<Engine::SettingsStore>();
+    }
+
+    if (config.IdentityScript) {
+        Identity::ApplicationIdentity::SetProvider(std::make_shared<Identity::ScriptedIdentityProvider>(*config.IdentityScript));
+    } else {
+        Identity::ApplicationIdentity::SetProvider(std::make_shared<Identity::SettingsIdentityProvider>(*_settings));
+    }
+
+    Leaderboards::Reset();
+    Leaderboards::SetService(std::make_shared<DesktopGamesService>(files, in("cloud"), config.SignInSucceeds));
+
+    AnalyticsBackends backends;
+    backends.Mobile = std::make_shared<MobileAnalyticsService>(in("analytics-appmetrica.jsonl"));
+    backends.General = std::make_shared<GeneralAnalyticsService>(in("analytics-firebase.jsonl"));
+    backends.General->SetDependencyCheck(config.DependencyCheckDelay, config.DependencyCheckStatus);
+    backends.Social = std::make_shared<AnalyticsBackend>("facebook", in("analytics-facebook.jsonl"));
+    backends.Crashes = std::make_shared<CrashReporter>(in("crash-reports.jsonl"));
+    Vantor::FirebaseConsentManager::SetSdk(backends.General.get());
+    Analytics::SetBackends(std::move(backends));
+
+    NotificationController::SetService(std::make_shared<FileNotificationsService>(files, in("notifications.json")));
+
+    Vantor::UserConsentManager::Instance().Reset();
+    Vantor::UserConsentManager::Instance().SetStepFailure(config.ConsentStepFailure);
+
+    if (config.ServerTimeFails) {
+        ServerTimeClient::SetSource([] { return std::optional<int64_t>(); });
+    } else {
+        ServerTimeClient::SetSource(nullptr);
+    }
+    RemoteConfigLoader::SetValues(config.RemoteConfig);
+}
+
+DesktopServices::~DesktopServices() {
+    Identity::ApplicationIdentity::SetProvider(nullptr);
+    Leaderboards::SetService(nullptr);
+    Leaderboards::Reset();
+    Vantor::FirebaseConsentManager::SetSdk(nullptr);
+    Analytics::SetBackends({std::make_shared<MobileAnalyticsService>(), std::make_shared<GeneralAnalyticsService>(),
+        std::make_shared<AnalyticsBackend>("facebook", std::string()), std::make_shared<CrashReporter>()});
+    NotificationController::SetService(nullptr);
+    Vantor::UserConsentManager::Instance().Reset();
+    ServerTimeClient::SetSource(nullptr);
+    RemoteConfigLoader::SetValues(Engine::Json::object());
+}
+
+} // namespace Keldrin

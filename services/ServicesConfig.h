@@ -1,0 +1,46 @@
+#pragma once
+// How the desktop stand-ins of the outside services behave, read from a JSON file (--services) for
+// scripted runs:
+//
+//   {
+//     "identity": ["none", "invalid", "error:no service", "success:player-1"],
+//     "gamesService": {"signIn": true},
+//     "analytics": {"dependencyCheckDelay": 6.0, "dependencyStatus": "Available"},
+//     "consent": {"stepFailure": "form crashed"},
+//     "serverTime": {"fails": false},
+//     "remoteConfig": {"inter_cooldown": 60, "first_inter_level": 10}
+//   }
+//
+// Every part may be left out; an unknown key or a wrong type is an error naming it.
+
+#include "engine/Resources.h"
+#include "services/GeneralAnalyticsService.h"
+#include "services/identity/ScriptedIdentityProvider.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Keldrin {
+
+class ServicesConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ServicesConfig {
+    // The identity provider's answers, one per attempt; none: the stable id of the settings store.
+    std::optional<std::vector<Identity::ScriptedIdentityProvider::Attempt>> IdentityScript;
+    bool SignInSucceeds = true;
+    double DependencyCheckDelay = 0.0;                 // Real seconds
+    DependencyStatus DependencyCheckStatus = DependencyStatus::Available;
+    std::optional<std::string> ConsentStepFailure;
+    bool ServerTimeFails = false;
+    Engine::Json RemoteConfig = Engine::Json::object();
+
+    static ServicesConfig Parse(const Engine::Json& json, const std::string& source);  // Throws ServicesConfigError
+    static ServicesConfig Load(const std::string& path);                               // Throws ServicesConfigError
+};
+
+} // namespace Keldrin
