@@ -1,0 +1,118 @@
+#include "services/DesktopServices.h"
+
+#include "features/NotificationController.h"
+#include "services/Analytics.h"
+#include "services/DesktopGamesService.h"
+#include "services/Leaderboards.h"
+#include "services/identity/ApplicationIdentity.h"
+#include "support/EngineFixture.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace Keldrin {
+namespace {
+
+class DesktopServicesTest : public TestSupport::EngineFixture {};
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(DesktopServicesTest, TheIdentityStaysTheSameAcrossRuns) {
+    TestSupport::TempFolder folder;
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        DesktopServices services({}, folder.Path().string());
+        auto task = Identity::ApplicationIdentity::RequestAsync();
+        Frames(2, 0.01);
+        ASSERT_TRUE(task.IsCompletedSuccessfully());
+        ASSERT_TRUE(task.Result().IsSuccess);
+        if (run == 0) {
+            first = task.Result().Result;
+            EXPECT_EQ(first.size(), 36u);
+        } else {
+            EXPECT_EQ(task.Result().Result, first);
+        }
+    }
+}
+
+TEST_F(DesktopServicesTest, AnalyticsBackendsWriteOneFileEach) {
+    TestSupport::TempFolder folder;
+    {
+        DesktopServices services({}, folder.Path().string());
+        Analytics::SendEvent("before_ready");
+        Analytics::FirebaseLoaded();
+        Analytics::SendEvent("after_ready");
+        Analytics::SendCurrentFloorNumber("12");
+    }
+    auto general = Lines(folder.File("analytics-firebase.jsonl"));
+    ASSERT_EQ(general.size(), 3u);
+    EXPECT_NE(general[0].find("\"ready\""), std::string::npos);
+    EXPECT_NE(general[1].find("before_ready"), std::string::npos);   // queued until ready, in order
+    EXPECT_NE(general[2].find("after_ready"), std::string::npos);
+    auto crashes = Lines(folder.File("crash-reports.jsonl"));
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_NE(crashes[0].find("current_floor_number"), std::string::npos);
+    // The mobile backend is not ready before its activation: nothing of its events is written yet.
+    EXPECT_TRUE(Lines(folder.File("analytics-appmetrica.jsonl")).empty());
+}
+
+TEST_F(DesktopServicesTest, CloudSaveIsAFolderAndNeedsSignIn) {
+    TestSupport::TempFolder folder;
+    DesktopGamesService games(Engine::LocalFileSystem::Shared(), folder.File("cloud"));
+    std::vector<uint8_t> data = {1, 2, 3};
+    EXPECT_FALSE(games.WriteSavedGame("saving", data, 5));
+    bool signedIn = false;
+    games.Authenticate([&](bool ok) { signedIn = ok; });
+    ASSERT_TRUE(signedIn);
+    EXPECT_FALSE(games.ReadSavedGame("saving"));
+    EXPECT_TRUE(games.WriteSavedGame("saving", data, 5));
+    EXPECT_EQ(games.ReadSavedGame("saving"), data);
+    EXPECT_TRUE(std::filesystem::exists(folder.File("cloud/saving.cloud")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("cloud/saving.cloud.tmp")));
+}
+
+TEST_F(DesktopServicesTest, SignInRunsOnceAndAFailureIsReported) {
+    ServicesConfig config;
+    config.SignInSucceeds = false;
+    DesktopServices services(config, std::string());
+    int failures = 0;
+    Leaderboards::Login([&] { ++failures; });
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Leaderboards::GetState(), Leaderboards::State::NotSignedIn);
+    EXPECT_THROW(Leaderboards::SwitchLeaderboard(2), std::out_of_range);
+    Leaderboards::SwitchLeaderboard(1);
+    EXPECT_EQ(Leaderboards::CurrentId(), std::string(Leaderboards::Ids[1]));
+}
+
+TEST_F(DesktopServicesTest, NotificationsAreAFileCancelledAtStart) {
+    TestSupport::TempFolder folder;
+    {
+        DesktopServices services({}, folder.Path().string());
+        NotificationController controller;
+        controller.ScheduleQueueEndNotification(90.0f);
+        controller.ScheduleGlobalNotifications(12, 2);
+        ASSERT_EQ(NotificationController::Service()->Scheduled().size(), 4u);
+    }
+    {
+        DesktopServices services({}, folder.Path().string());
+        ASSERT_EQ(NotificationController::Service()->Scheduled().size(), 4u);   // read back from the file
+        EXPECT_EQ(NotificationController::Service()->Scheduled()[0].Id, "end_of_the_queue");
+        NotificationController::CancelOnAppStart();
+        EXPECT_TRUE(NotificationController::Service()->Scheduled().empty());
+    }
+    std::ofstream(folder.File("notifications.json")) << "{ broken";
+    DesktopServices services({}, folder.Path().string());
+    EXPECT_TRUE(NotificationController::Service()->Scheduled().empty());
+}
+
+} // namespace
+} // namespace Keldrin
