@@ -5,11 +5,13 @@
 #include "core/GameSceneTypes.h"
 #include "core/GameScenes.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SystemInfo.h"
 #include "services/Analytics.h"
 #include "services/DesktopServices.h"
 #include "support/EngineFixture.h"
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -22,6 +24,9 @@ class StartupFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        if (const char* resources = std::getenv("KELDRIN_RESOURCES")) {
+            Engine::Resources::SetRoot(resources);
+        }
         Engine::SystemInfo::SetDeviceUniqueIdentifier("device-42");
         Analytics::ClearCrashLog();
         _sink = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view line) {

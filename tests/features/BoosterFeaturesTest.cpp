@@ -16,7 +16,6 @@
 #include "support/EngineFixture.h"
 #include "tower/LightController.h"
 #include "tower/MeshController.h"
-#include "tower/Sequence.h"
 #include "ui/TutorialController.h"
 #include "ui/UIController.h"
 
@@ -58,7 +57,7 @@ protected:
         doubleSpeed = std::make_unique<DoubleSpeedFeature>(*ui, *mesh);
         mesh->Construct(Engine::Lazy<SpeedFeature>([this]() -> SpeedFeature& { return *speed; }),
             Engine::Lazy<DoubleSpeedFeature>([this]() -> DoubleSpeedFeature& { return *doubleSpeed; }),
-            Engine::Lazy<Sequence>([this]() -> Sequence& { return sequence; }));
+            Engine::Lazy<Sequence>());
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -96,7 +95,6 @@ protected:
     Localization* localization = nullptr;
     RecordingTasks tasks;
     TowerState state;
-    Sequence sequence;
     std::unique_ptr<SpeedFeature> speed;
     std::unique_ptr<HoldManagerFeature> hold;
     std::unique_ptr<DroneFeature> droneFeature;
