@@ -47,11 +47,7 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
     Vantor::UserConsentManager::Instance().Reset();
     Vantor::UserConsentManager::Instance().SetStepFailure(config.ConsentStepFailure);
 
-    if (config.ServerTimeFails) {
-        ServerTimeClient::SetSource([] { return std::optional<int64_t>(); });
-    } else {
-        ServerTimeClient::SetSource(nullptr);
-    }
+    ServerTimeClient::SetHost(config.ServerTimeFails ? std::string() : config.ServerTimeHost);
     RemoteConfigLoader::SetValues(config.RemoteConfig);
 }
 
@@ -64,7 +60,7 @@ DesktopServices::~DesktopServices() {
         std::make_shared<AnalyticsBackend>("facebook", std::string()), std::make_shared<CrashReporter>()});
     NotificationController::SetService(nullptr);
     Vantor::UserConsentManager::Instance().Reset();
-    ServerTimeClient::SetSource(nullptr);
+    ServerTimeClient::SetHost({});
     RemoteConfigLoader::SetValues(Engine::Json::object());
 }
 

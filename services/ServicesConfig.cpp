@@ -97,8 +97,14 @@ ServicesConfig ServicesConfig::Parse(const Engine::Json& json, const std::string
     }
     if (json.contains("serverTime")) {
         const auto& time = json["serverTime"];
-        OnlyKeys(time, source, "serverTime", {"fails"});
+        OnlyKeys(time, source, "serverTime", {"fails", "host"});
         config.ServerTimeFails = Bool(time, "fails", false, source, "serverTime");
+        if (time.contains("host")) {
+            if (!time["host"].is_string()) {
+                Fail(source, "serverTime.host", "must be a text");
+            }
+            config.ServerTimeHost = time["host"].get<std::string>();
+        }
     }
     if (json.contains("remoteConfig")) {
         if (!json["remoteConfig"].is_object()) {

@@ -7,7 +7,7 @@
 //     "gamesService": {"signIn": true},
 //     "analytics": {"dependencyCheckDelay": 6.0, "dependencyStatus": "Available"},
 //     "consent": {"stepFailure": "form crashed"},
-//     "serverTime": {"fails": false},
+//     "serverTime": {"fails": false, "host": "http://127.0.0.1:8123"},
 //     "remoteConfig": {"inter_cooldown": 60, "first_inter_level": 10}
 //   }
 //
@@ -37,6 +37,7 @@ struct ServicesConfig {
     DependencyStatus DependencyCheckStatus = DependencyStatus::Available;
     std::optional<std::string> ConsentStepFailure;
     bool ServerTimeFails = false;
+    std::string ServerTimeHost;                        // The time server; empty: none, the game plays offline
     Engine::Json RemoteConfig = Engine::Json::object();
 
     static ServicesConfig Parse(const Engine::Json& json, const std::string& source);  // Throws ServicesConfigError

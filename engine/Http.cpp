@@ -1,0 +1,87 @@
+#include "engine/Http.h"
+
+#include "engine/ThreadPool.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+#include <exception>
+#include <mutex>
+
+namespace Engine {
+
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+// Requests wait on the network, so they get their own workers rather than blocking save writes.
+ThreadPool& HttpWorkers() {
+    static ThreadPool workers(2);
+    return workers;
+}
+
+} // namespace
+
+namespace Http {
+
+HttpResponse GetBlocking(const std::string& url, double timeoutSeconds) {
+    InitCurlOnce();
+    HttpResponse response;
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) {
+        response.Error = "Couldn't create an HTTP request";
+        return response;
+    }
+    long timeoutMs = (std::isfinite(timeoutSeconds) && timeoutSeconds > 0.0) ? static_cast<long>(timeoutSeconds * 1000.0) : 1L;
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body);
+    CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
+        response.Completed = true;
+        if (!response.IsSuccess()) {
+            response.Error = "HTTP " + std::to_string(response.Status);
+        }
+    } else {
+        response.Error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
+        response.Body.clear();
+    }
+    curl_easy_cleanup(curl);
+    return response;
+}
+
+Task<HttpResponse> Get(std::string url, double timeoutSeconds) {
+    CompletionSource<HttpResponse> source;
+    HttpWorkers().Post([source, url = std::move(url), timeoutSeconds] {
+        try {
+            source.TrySetResult(GetBlocking(url, timeoutSeconds));
+        } catch (...) {
+            source.TrySetException(std::current_exception());
+        }
+    });
+    return source.GetTask();
+}
+
+} // namespace Http
+
+} // namespace Engine

@@ -1,0 +1,100 @@
+#include "tools/timeserver/TimeServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace Tools {
+
+TimeServer::TimeServer() : _server(std::make_unique<httplib::Server>()) {
+    _server->Get("/time.php", [this](const httplib::Request&, httplib::Response& response) {
+        std::unique_lock lock(_mutex);
+        ++_requests;
+        if (_delay > 0.0) {
+            _wake.wait_for(lock, std::chrono::duration<double>(_delay), [this] { return _stopping; });
+        }
+        response.status = _status;
+        response.set_content(_body ? *_body : TimeJson(_time ? *_time : UtcNow()), "application/json");
+    });
+}
+
+TimeServer::~TimeServer() { Stop(); }
+
+int TimeServer::Start(int port) {
+    _port = port == 0 ? _server->bind_to_any_port("127.0.0.1") : (_server->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (_port <= 0) {
+        throw std::runtime_error("Time server couldn't listen on 127.0.0.1:" + std::to_string(port));
+    }
+    _listener = std::thread([this] { _server->listen_after_bind(); });
+    // A stop before the loop runs would be missed and leave the listener blocked.
+    for (int waited = 0; !_server->is_running(); ++waited) {
+        if (waited > 5000) {
+            Stop();
+            throw std::runtime_error("Time server didn't start on 127.0.0.1:" + std::to_string(_port));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return _port;
+}
+
+void TimeServer::Stop() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    _server->stop();
+    if (_listener.joinable()) {
+        _listener.join();
+    }
+}
+
+std::string TimeServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
+
+void TimeServer::SetTime(std::optional<TimeOfDay> time) {
+    std::lock_guard lock(_mutex);
+    _time = time;
+}
+
+void TimeServer::SetDelay(double seconds) {
+    std::lock_guard lock(_mutex);
+    _delay = seconds;
+}
+
+void TimeServer::SetStatus(int status) {
+    std::lock_guard lock(_mutex);
+    _status = status;
+}
+
+void TimeServer::SetBody(std::optional<std::string> body) {
+    std::lock_guard lock(_mutex);
+    _body = std::move(body);
+}
+
+int TimeServer::RequestCount() const {
+    std::lock_guard lock(_mutex);
+    return _requests;
+}
+
+std::string TimeServer::TimeJson(const TimeOfDay& t) {
+    return "{\"Year\":" + std::to_string(t.Year) + ",\"Month\":" + std::to_string(t.Month) + ",\"Day\":" +
+           std::to_string(t.Day) + ",\"Hour\":" + std::to_string(t.Hour) + ",\"Minute\":" + std::to_string(t.Minute) +
+           ",\"Second\":" + std::to_string(t.Second) + "}";
+}
+
+} // namespace Tools
+
+namespace Tools {
+
+TimeOfDay TimeServer::UtcNow() {
+    auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    auto days = std::chrono::floor<std::chrono::days>(now);
+    std::chrono::year_month_day date(days);
+    std::chrono::hh_mm_ss<std::chrono::seconds> time(now - days);
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+        static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
+        static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+}
+
+} // namespace Tools
