@@ -1,12 +1,14 @@
 #include "tower/ContentCheck.h"
 
 #include "core/StringsMap.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/render/ObjLoader.h"
 #include "tower/LayoutJson.h"
 #include "tower/LayoutWriter.h"
 #include "tower/MapGenerator.h"
 #include "tower/ResourcesController.h"
+#include "tower/Sequence.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +48,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 
 class Checker {
 public:
-    explicit Checker(const ResourcesController& r) : _r(r) {}
+    explicit Checker(ResourcesController& r) : _r(r) {}
 
     void Problem(std::string text) { problems.push_back(std::move(text)); }
 
@@ -64,6 +66,7 @@ public:
         CheckLayoutSources();
         CheckLocalizations();
         CheckModels();
+        CheckPlacements();
         for (const std::string& sprite : _r.MissingSprites()) {
             Problem("\"" + std::string(SceneAssets::Resource) + "\" names the sprite \"" + sprite + "\", which has no image");
         }
@@ -72,6 +75,62 @@ public:
     std::vector<std::string> problems;
 
 private:
+    // Draws the ends of every integer range in turn, so the random shift takes its extremes.
+    class ExtremeShifts final : public Engine::RandomSource {
+    public:
+        explicit ExtremeShifts(int pattern) : _pattern(pattern) {}
+        int Range(int min, int maxExclusive) override {
+            bool high = ((_pattern >> (_draw++ % 2)) & 1) != 0;
+            return maxExclusive <= min ? min : (high ? maxExclusive - 1 : min);
+        }
+        float Range(float min, float) override { return min; }
+        float Value() override { return 0.0f; }
+
+    private:
+        int _pattern;
+        int _draw = 0;
+    };
+
+    // Every layout with every turn, both mirrors and the extreme shifts must keep its blocks on the
+    // 30 x 30 grid and within the key heights.
+    void CheckPlacements() {
+        if (!_r.Blocks().Find("error")) {
+            return;
+        }
+        MapGenerator map(_r, Engine::Lazy<Sequence>());
+        try {
+            map.SetBlocks(_r.Blocks());
+        } catch (const Engine::ResourceError&) {
+            return;  // Reported by the layout checks.
+        }
+        std::string palette = _r.GetRandomPaletteForTier(0);
+        for (const auto& [name, floor] : _r.AllFloors()) {
+            bool reported = false;
+            for (int deg = 0; deg < 360 && !reported; deg += 90) {
+                for (int flips = 0; flips < 4 && !reported; ++flips) {
+                    for (int pattern = 0; pattern < 4 && !reported; ++pattern) {
+                        Engine::Random::SetSource(std::make_shared<ExtremeShifts>(pattern));
+                        FloorSettings s(name, palette, deg, (flips & 1) != 0, (flips & 2) != 0, 0, 0, true);
+                        s.IsFixedRotation = true;
+                        try {
+                            FloorType& f = map.Create(floor, s);
+                            if (f.OffGrid > 0) {
+                                Problem("layout \"" + name + "\" turned " + std::to_string(deg) + (s.FlipX ? ", flipped by x" : "") +
+                                        (s.FlipZ ? ", flipped by z" : "") + " and shifted " + std::to_string(s.DeltaX) + ":" +
+                                        std::to_string(s.DeltaZ) + " puts " + std::to_string(f.OffGrid) + " blocks off the 30 x 30 grid");
+                                reported = true;
+                            }
+                        } catch (const std::exception& e) {
+                            Problem("layout \"" + name + "\" cannot be placed: " + e.what());
+                            reported = true;
+                        }
+                    }
+                }
+            }
+        }
+        Engine::Random::SetSource(nullptr);
+    }
+
     void CheckTiers() {
         const Palettes& p = _r.AllPalettes();
         if (p.Order.empty()) {
@@ -432,7 +491,7 @@ private:
         }
     }
 
-    const ResourcesController& _r;
+    ResourcesController& _r;
 };
 
 } // namespace

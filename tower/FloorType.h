@@ -45,6 +45,7 @@ public:
     std::vector<int32_t> Spiral;            // Build order of the footprint, cells x * 100 + z
     std::vector<int32_t> OuterWallsSpiral;  // Walk along the outer walls
     int32_t NpcCount = 0;
+    int32_t OffGrid = 0;                    // Blocks the last placement left out: off the grid or its key heights
     int32_t CeilCount = 0;
     IntSet StairsBlocks{64};
     int32_t WallsCount = 0;

@@ -415,6 +415,7 @@ FloorType& MapGenerator::Create(const Floor& floor, FloorSettings& settings) {
         f.Bonus.push_back(make(e, true, BlockOrderMask::Bonus));
     }
     f.NpcCount = npcs;
+    f.OffGrid = offGrid;
     f.CeilCount = static_cast<int32_t>(floor.Layout.Ceiling.size());
     for (int32_t wall : floor.Walls) {
         f.Walls.insert(wall);
