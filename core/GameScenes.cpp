@@ -4,6 +4,9 @@
 #include "core/GameSceneTypes.h"
 #include "core/LoadingScreen.h"
 #include "core/ProjectLifetimeScope.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Keldrin {
 
@@ -17,10 +20,16 @@ void GameScenes::BuildStartup(Engine::Scene&) {
     auto& root = Engine::GameObject::Create("ProjectLifetimeScope");
     auto& scope = root.AddComponent<ProjectLifetimeScope>();
     auto& canvas = Engine::GameObject::Create("LoadingScreen", &root);
+    canvas.SetLayer(Engine::Layers::UI);
+    canvas.AddComponent<Engine::UI::RectTransform>();
+    canvas.AddComponent<Engine::UI::Canvas>().SetSortingOrder(100);
     auto& screen = canvas.AddComponent<LoadingScreen>();
     auto& logo = Engine::GameObject::Create("Logo", &canvas);
     logo.SetLayer(Engine::Layers::UI);
-    screen.SetLogo(logo);
+    logo.AddComponent<Engine::UI::RectTransform>().SetSize({600.0f, 600.0f});
+    auto& image = logo.AddComponent<Engine::UI::Image>();
+    image.SetColor({0.96f, 0.78f, 0.25f, 1.0f});
+    screen.SetLogo(image);
     scope.SetLoadingScreen(screen);
 }
 

@@ -6,14 +6,16 @@ void LoadingScreen::Show() {
     if (!_logo) {
         return;
     }
-    _logoAlpha = 0.0f;
+    _logo->SetAlpha(0.0f);
     Engine::Transform& transform = _logo->GetTransform();
     transform.SetLocalScale(glm::vec3(StartScale));
+    _scaleTween.Kill();
     _scaleTween = Engine::TweenScale(transform, EndScale, 3.0f);
     _scaleTween.SetEase(Engine::Ease::InSine);
     _fadeTween.Kill();
-    _fadeTween = Engine::TweenFloat([this] { return _logoAlpha; }, [this](float a) { _logoAlpha = a; }, 1.0f, 2.0f);
-    _fadeTween.SetEase(Engine::Ease::InSine).SetTarget(this);
+    Engine::UI::Image* logo = _logo;
+    _fadeTween = Engine::TweenFloat([logo] { return logo->Color().a; }, [logo](float a) { logo->SetAlpha(a); }, 1.0f, 2.0f);
+    _fadeTween.SetEase(Engine::Ease::InSine).SetTarget(_logo);
 }
 
 void LoadingScreen::Hide() {
@@ -21,12 +23,13 @@ void LoadingScreen::Hide() {
         return;
     }
     _fadeTween.Kill();
-    _fadeTween = Engine::TweenFloat([this] { return _logoAlpha; }, [this](float a) { _logoAlpha = a; }, 0.0f, 1.0f);
-    _fadeTween.SetEase(Engine::Ease::OutSine).SetTarget(this);
+    Engine::UI::Image* logo = _logo;
+    _fadeTween = Engine::TweenFloat([logo] { return logo->Color().a; }, [logo](float a) { logo->SetAlpha(a); }, 0.0f, 1.0f);
+    _fadeTween.SetEase(Engine::Ease::OutSine).SetTarget(_logo);
 }
 
 void LoadingScreen::OnDestroy() {
-    // The fade reads and writes this component; it must not outlive it.
+    // The tweens hold the logo; they must not outlive it.
     _fadeTween.Kill();
     _scaleTween.Kill();
 }
