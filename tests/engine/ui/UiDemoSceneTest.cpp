@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRenderer.h"
 
-#include <gtest/gtest.h>
-#include <stb_image.h>
+#include "support/Screenshot.h"
 
-#include <dlfcn.h>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,26 +23,9 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-// Keeps Mesa's driver loaded so LeakSanitizer does not report its statics.
-void PinGlDriver() {
-    for (const char* library : {"libEGL_mesa.so.0", "libglapi.so.0", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"}) {
-        dlopen(library, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE);
-    }
-}
-
-struct Png {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    // y from the bottom, as screen points are.
-    glm::vec3 At(glm::vec2 screen) const {
-        int x = std::clamp(int(screen.x), 0, width - 1);
-        int y = std::clamp(height - 1 - int(screen.y), 0, height - 1);
-        const uint8_t* p = &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
-        return {float(p[0]) / 255.0f, float(p[1]) / 255.0f, float(p[2]) / 255.0f};
-    }
-};
-
-float Luma(const glm::vec3& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+using TestSupport::Luma;
+using TestSupport::PinGlDriver;
+using TestSupport::Png;
 
 // The element's rectangle on the screen (world space of a root canvas is screen pixels).
 Rect ScreenRect(GameObject& o) {
@@ -88,11 +71,7 @@ TEST_F(UiDemoSceneTest, ScreenshotShowsTextSpritesAndHidesTheFadedGroup) {
     ASSERT_TRUE(_host.Run(error)) << error;
 
     Png png;
-    int channels = 0;
-    stbi_uc* data = stbi_load(_file.c_str(), &png.width, &png.height, &channels, 4);
-    ASSERT_NE(data, nullptr) << "no PNG at " << _file;
-    png.rgba.assign(data, data + size_t(png.width) * size_t(png.height) * 4);
-    stbi_image_free(data);
+    ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
     ASSERT_EQ(png.width, 540);
 
     // Glyph pixels: bright ink inside each text's rectangle, and only the panel beside it.
