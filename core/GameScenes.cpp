@@ -237,6 +237,12 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<MissionCompletedToast>();
         object.SetActive(false);
     }
+    // The HUD owns the location map.
+    auto* ui = canvas.GetComponentInChildren<UIController>(true);
+    auto* map = canvas.GetComponentInChildren<Map>(true);
+    if (ui && map) {
+        ui->_map = map;
+    }
 }
 
 } // namespace Keldrin

@@ -52,6 +52,11 @@ TEST_F(GameLifetimeScopeTest, StartedOnItsOwnRegistersTheProjectServicesItself) 
     EXPECT_EQ(GameScope().RegisteredComponents().size(), GameLifetimeScope::SceneComponentCount);
 }
 
+TEST_F(GameLifetimeScopeTest, TheHudOwnsTheLocationMap) {
+    auto& scene = LoadGame();
+    EXPECT_EQ(&Game<UIController>().GetMap(), scene.FindComponent<Map>());
+}
+
 TEST_F(GameLifetimeScopeTest, RegistersInTheOrderOfItsTable) {
     LoadGame();
     const auto& order = GameScope().RegistrationOrder();
