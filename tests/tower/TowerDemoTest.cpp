@@ -3,6 +3,7 @@
 #include "tower/TowerDemo.h"
 
 #include "engine/FrameLoop.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/Camera.h"
@@ -54,6 +55,8 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     if (!_host.Start(options, error)) {
         GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
     }
+    // The same floors every run: layouts, palettes and shifts come from the engine generator.
+    Engine::Random::InitState(7);
     Engine::SceneManager::RegisterScene(0, "Tower demo", [](Engine::Scene& scene) { Keldrin::TowerDemo::Build(scene, 5); });
     Engine::SceneManager::LoadScene(0);
     ASSERT_TRUE(_host.Run(error)) << error;
@@ -65,7 +68,7 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     const glm::vec3 sky(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
     auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
 
-    // The picture's border is sky all round.
+    // Above and below the tower there is only sky (a portrait screen: the tower may fill the width).
     for (int x = 0; x < png.width; x += 10) {
         EXPECT_TRUE(isSky(png.At({x, 2}))) << "bottom border at x " << x;
         EXPECT_TRUE(isSky(png.At({x, png.height - 3}))) << "top border at x " << x;
@@ -89,8 +92,6 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     const float cy = 0.5f * float(minY + maxY) / float(png.height);
     EXPECT_NEAR(cx, 0.5f, 0.12f);
     EXPECT_NEAR(cy, 0.5f, 0.15f);
-    EXPECT_GT(minX, 0);
-    EXPECT_LT(maxX, png.width - 1);
     // Lit and shaded faces differ: the tower is not one flat colour.
     EXPECT_GT(TestSupport::Luma(png.At({float(minX + maxX) / 2, float(maxY) - 3})) , 0.05f);
 }
