@@ -59,6 +59,19 @@ void Economy::AddReward(double reward) {
     AddPoints(perStep);
 }
 
+void Economy::PayRunningRewards() {
+    double rest = 0.0;
+    for (const Payment& p : _payments) {
+        rest += p.perStep * p.stepsLeft;
+    }
+    _payments.clear();
+    if (rest != 0.0) {
+        AddPoints(rest);
+    }
+}
+
+void Economy::DropRunningRewards() { _payments.clear(); }
+
 void Economy::Update() {
     int64_t frame = Engine::Time::FrameCount();
     // Payments added by a handler during this loop start their steps next frame.

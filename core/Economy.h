@@ -35,6 +35,8 @@ public:
 
     void Update();                                                         // Per-frame step of the running payments (once per frame)
     size_t RunningRewards() const { return _payments.size(); }
+    void PayRunningRewards();                                              // Pays the unpaid rest of every reward now
+    void DropRunningRewards();                                             // Forgets them (the game they belong to is replaced)
 
 private:
     struct Payment {

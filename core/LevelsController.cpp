@@ -1,58 +1,505 @@
 #include "core/LevelsController.h"
 
+#include "core/Economy.h"
+#include "core/GameController.h"
+#include "core/LocalSettings.h"
+#include "core/SaveStorage.h"
+#include "core/SoundController.h"
 #include "core/TowerState.h"
+#include "core/Vibration.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "features/BoosterFeatures.h"
 #include "features/DoubleMoneyFeature.h"
 #include "features/DoubleSpeedFeature.h"
+#include "features/Drone.h"
 #include "features/DroneFeature.h"
 #include "features/GameClock.h"
 #include "features/HoldManagerFeature.h"
+#include "features/MilestonesSystem.h"
+#include "features/NotificationController.h"
+#include "features/OfflineProgressSystem.h"
+#include "features/ServerTimeClient.h"
 #include "features/SpeedFeature.h"
-#include "features/TournamentFeature.h"
+#include "features/TasksSystem.h"
+#include "services/Ads.h"
+#include "services/Analytics.h"
+#include "services/InterstitialPolicy.h"
+#include "services/Leaderboards.h"
+#include "services/PlatformsFeatures.h"
+#include "tower/EarthLocationFlow.h"
+#include "tower/FloorTypesSystem.h"
+#include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
+#include "tower/MoonLocationFlow.h"
+#include "tower/ResourcesController.h"
+#include "tower/Sequence.h"
+#include "tower/TypeFloor.h"
+#include "ui/TutorialController.h"
 #include "ui/UIController.h"
+
+#include <exception>
+#include <string>
 
 namespace Keldrin {
 
-void LevelsController::Construct(BoosterFeatures& boosterFeatures, GameClock& gameClock, TowerState& towerState, TournamentFeature& tournamentFeature, Engine::Lazy<MeshController> meshController, UIController& uiController) {
-    _boosterFeatures = &boosterFeatures;
-    _gameClock = &gameClock;
-    _towerState = &towerState;
-    _tournamentFeature = &tournamentFeature;
-    _meshController = std::move(meshController);
-    _uiController = &uiController;
+namespace {
+std::function<bool()>& Reachability() {
+    static std::function<bool()> reachable;
+    return reachable;
+}
+bool IsReachable() { return Reachability() ? Reachability()() : true; }
+} // namespace
+
+void LevelsController::SetReachability(std::function<bool()> reachable) { Reachability() = std::move(reachable); }
+
+LevelsController::~LevelsController() { *_alive = false; }
+
+void LevelsController::Construct(TowerState& state, Economy& economy, Engine::Lazy<FloorTypesSystem> floorTypes,
+    BoosterFeatures& boosters, TournamentFeature& tournament, ServerTimeClient& serverTime, GameClock& clock,
+    InterstitialPolicy& interstitials, MilestonesSystem& milestones, TasksSystem& tasks, OfflineProgressSystem& offline,
+    SaveStorage& saves, ResourcesController& resources, NotificationController& notifications, SoundController& sound,
+    UIController& ui, TutorialController& tutor, Drone& drone, Engine::Lazy<MeshController> mesh, GameController& game,
+    Engine::Lazy<Sequence> sequence, MapGenerator& map) {
+    _state = &state;
+    _economy = &economy;
+    _floorTypes = std::move(floorTypes);
+    _boosters = &boosters;
+    _tournamentFeature = &tournament;
+    _serverTime = &serverTime;
+    _clock = &clock;
+    _interstitials = &interstitials;
+    _milestonesSystem = &milestones;
+    _tasksSystem = &tasks;
+    _offline = &offline;
+    _saves = &saves;
+    _resources = &resources;
+    _notifications = &notifications;
+    _sound = &sound;
+    _ui = &ui;
+    _tutor = &tutor;
+    _drone = &drone;
+    _mesh = std::move(mesh);
+    _game = &game;
+    _sequence = std::move(sequence);
+    _map = &map;
+}
+
+void LevelsController::Init() {
+    _state->ResourceAmounts.assign(TypesCount, ManagedDouble(0.0));
+    _state->BonusFloorType = std::make_shared<TypeFloor>(BonusFloor, false, false, false);
+    _state->BonusFloorType->PumpLevel = 9;
+    _floorTypes->CreateTypes();
+    _state->Current = _state->Types.empty() ? nullptr : _state->Types[0];
+    _isInit = true;
+}
+
+void LevelsController::Clear() {
+    _state->Queue().Clear();
+    _state->LevelsCount = 0;
+    _state->LevelsMultiplier = 1.0;
+    _sequence->Clear();
+    _map->Reset();
+    _tasksSystem->Reset();
+}
+
+void LevelsController::LoadLocation(LocationSettings& location) {
+    uint64_t load = ++_loadNumber;
+    auto routine = LoadLocationRoutine(location, load);
+    routine.Forget();
+    _loadingRoutine = std::move(routine);
+}
+
+Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& location, uint64_t load) {
+    if (!_isInit) {
+        Init();
+    }
+    Clear();
+
+    const bool isEarth = location.Index == 0;
+    if (isEarth) {
+        _state->LocationFlow = std::make_shared<EarthLocationFlow>();
+        _state->LocationName = "earth";
+        _state->LocationTiers = "tiers_earth";
+    } else {
+        _state->LocationFlow = std::make_shared<MoonLocationFlow>();
+        _state->LocationName = "moon";
+        _state->LocationTiers = "tiers_moon";
+    }
+    _state->LocationFlow->Init();
+
+    for (size_t i = 0; i < _state->ResourceAmounts.size(); ++i) {
+        _state->ResourceAmounts[i] = i < location.ResourceAmounts.size() ? location.ResourceAmounts[i].Value : 0.0;
+    }
+    _state->Points = location.Points.Value;
+    _floorTypes->Load(location.FloorTypes);
+    _milestonesSystem->_reached = std::set<int>(location.Milestones.begin(), location.Milestones.end());
+
+    _state->Characters.clear();
+    for (const CharacterSettings& saved : location.Characters) {
+        std::shared_ptr<const CharacterInfo> info;
+        for (const auto& candidate : _resources->GetAllCharacters()) {
+            if (candidate->Name == saved.Name) {
+                info = candidate;
+                break;
+            }
+        }
+        // A save is outside input: a name the table no longer has is dropped, not a crash.
+        if (!info) {
+            Engine::Log::Warning("[LevelsController] Saved character \"" + saved.Name + "\" is not in the characters table; skipped");
+            continue;
+        }
+        auto character = std::make_shared<Character>();
+        character->Info = info;
+        character->Level = saved.Level;
+        _state->Characters.push_back(std::move(character));
+    }
+
+    _economy->NotifyPointsChanged(false);
+    _state->LevelsMultiplier = Economy::FloorMultiplier(static_cast<int32_t>(location.FloorsHistory.size()));
+
+    const bool isNewGame = location.FloorsHistory.empty();
+    if (!isNewGame) {
+        for (int32_t entry : location.NextFloors) {
+            if (entry >= 0) {
+                _state->Queue().Put(entry);
+            }
+        }
+        _sequence->DrawHistory(location.FloorsHistory, location.LastFloorCount);
+        _sequence->SetCameraToUp();
+        if (auto tournament = _saves->LoadTournament()) {
+            _tournamentFeature->Continue(*tournament);
+        }
+    } else {
+        _sequence->SetFloorsHistory({});
+        _mesh->Pause();
+        _sequence->PrepareFirstLevel();
+    }
+
+    _milestonesSystem->SetLocation(location.Index);
+    LoadFloorCount();
+    _tasksSystem->Load(location.Tasks, location.DisplayedTasksCount);
+    _tasksSystem->UpdateTasks();
+
+    // The record may move (the location array grows) while the server is asked; keep what is needed.
+    const int64_t lastTimestamp = location.LastTimestamp;
+    const bool armsLater = isNewGame && isEarth;
+
+    if (!_clock->IsStarted()) {
+        if (!isNewGame) {
+            _ui->ShowLoading();
+            _loadingShownBy = load;
+        }
+        std::weak_ptr<bool> alive = _alive;
+        std::optional<int64_t> time = co_await _serverTime->GetAsync();
+        if (alive.expired()) {
+            co_return;
+        }
+        if (load != _loadNumber) {
+            // A newer load owns the location now; its state must not get this one's earnings.
+            HideLoadingOf(load);
+            co_return;
+        }
+        if (time) {
+            _clock->Start(*time);
+            _tournamentFeature->SetOnline(_clock->StartTicks());
+        } else {
+            _tournamentFeature->SetOffline();
+        }
+        HideLoadingOf(load);
+    }
+
+    if (_clock->IsStarted() && lastTimestamp != 0) {
+        auto seconds = static_cast<float>(static_cast<double>(_clock->Now() - lastTimestamp) / GameClock::TicksPerSecond);
+        if (seconds > MinSecondsAway) {
+            _offline->AddFloors(seconds, true);
+            LoadFloorCount();
+        }
+    }
+    if (!armsLater) {
+        ScheduleSavingProgress();
+    }
+    _tasksSystem->UpdateTasks();
+}
+
+void LevelsController::HideLoadingOf(uint64_t load) {
+    if (_loadingShownBy == load) {
+        _ui->HideLoading();
+        _loadingShownBy = 0;
+    }
+}
+
+void LevelsController::LoadFloorCount() {
+    int32_t n = _state->LevelsCount;
+    _milestonesSystem->Load(n);
+    _state->LocationFlow->FloorFinished(n);
+    _state->LocationFlow->AddBlock(n);
+}
+
+void LevelsController::Update() {
+    if (!_state) {
+        return;
+    }
+    float dt = Engine::Time::DeltaTime();
+    _boosters->HoldManager().Tick();
+    _boosters->Speed().Tick();
+    _boosters->Drone().Tick();
+    _savingProgress.Tick();
+    _boosters->DoubleMoney().Update();
+    _boosters->DoubleSpeed().Update();
+    _tournamentFeature->Tick();
+    _clock->Tick(dt);
+
+    _timeToNextInternetCheck -= dt;
+    if (_timeToNextInternetCheck < 0.0f) {
+        bool reachable = IsReachable();
+        if (reachable != _hasInternet) {
+            if (!reachable) {
+                _tournamentFeature->SetOffline();
+            } else if (_clock->IsStarted()) {
+                _tournamentFeature->SetOnline(_clock->Now());
+            } else {
+                LoadTimeAsync().Forget();
+            }
+            _hasInternet = reachable;
+        }
+        _timeToNextInternetCheck = InternetCheckPeriod;
+    }
+}
+
+Engine::Task<void> LevelsController::LoadTimeAsync() {
+    if (_clock->IsStarted()) {
+        co_return;
+    }
+    std::weak_ptr<bool> alive = _alive;
+    std::optional<int64_t> time = co_await _serverTime->GetAsync();
+    if (alive.expired()) {
+        co_return;
+    }
+    if (time) {
+        _clock->Start(*time);
+        _tournamentFeature->SetOnline(_clock->StartTicks());
+    } else {
+        _tournamentFeature->SetOffline();
+    }
+}
+
+void LevelsController::ScheduleSavingProgress() {
+    _savingProgress.RunAfterDelay(SavingPeriod, [this] { Save(); });
+}
+
+void LevelsController::SaveAll(bool force) {
+    bool wasArmed = _savingProgress.IsScheduled();
+    _savingProgress.Cancel();
+    const SaveData& saved = _game->GetSettings(CreateLocationSettings());
+    std::optional<TournamentFeature::Tournament> tournament;
+    if (_tournamentFeature->IsEnabled || _tournamentFeature->ShouldSave) {
+        tournament = _tournamentFeature->Current;
+    }
+    _tournamentFeature->ShouldSave = false;
+    if (force) {
+        _saves->Save(saved);
+        if (tournament) {
+            _saves->SaveTournament(*tournament);
+        }
+        if (wasArmed) {
+            ScheduleSavingProgress();
+        }
+        return;
+    }
+    SaveInBackgroundAsync(saved, std::move(tournament)).Forget();
+}
+
+Engine::Task<void> LevelsController::SaveInBackgroundAsync(const SaveData& saved, std::optional<TournamentFeature::Tournament> tournament) {
+    std::weak_ptr<bool> alive = _alive;
+    std::exception_ptr failure;
+    try {
+        // The snapshot is taken before the first wait, so the live record may change afterwards.
+        co_await _saves->SaveAsync(saved);
+        if (tournament) {
+            co_await _saves->SaveTournamentAsync(*tournament);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive.expired()) {
+        ScheduleSavingProgress();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+LocationSettings LevelsController::CreateLocationSettings() const {
+    LocationSettings s;
+    for (const auto& character : _state->Characters) {
+        s.Characters.push_back({character->Info ? character->Info->Name : std::string(), character->Level.Value});
+    }
+    s.Tasks = _tasksSystem->CreateSettings();
+    s.DisplayedTasksCount = _tasksSystem->_displayedTasksNumber;
+    s.ResourceAmounts = _state->ResourceAmounts;
+    s.Points = _state->Points.Value;
+    s.FloorsHistory = _sequence->GetFloorsHistory();
+    s.LastFloorCount = _sequence->GetIndex();
+    s.NextFloors = _state->Queue().ToArray();
+    for (int id : _milestonesSystem->_reached) {
+        s.Milestones.Add(id);
+    }
+    s.LastTimestamp = _clock->IsStarted() ? _clock->Now() : 0;
+    for (const auto& type : _state->Types) {
+        FloorTypeSettings t;
+        t.Tier = type->Tier.Value;
+        t.Pump = type->PumpLevel.Value;
+        t.IsOpen = type->IsOpen;
+        s.FloorTypes.push_back(t);
+    }
+    return s;
+}
+
+void LevelsController::ActivateBoosters(const std::optional<std::vector<BoosterSettings>>& boosters) {
+    if (!boosters) {
+        return;
+    }
+    for (const BoosterSettings& b : *boosters) {
+        if (b.Index == BoosterSettings::DoubleSpeed) {
+            _boosters->DoubleSpeed().AppendTime(static_cast<int>(b.Value));
+        }
+    }
+}
+
+void LevelsController::TryToBuyMoon() {
+    double balance = _state->Points.Value;
+    if (balance < _moonPrice) {
+        return;
+    }
+    _game->UnlockMoon();
+    _state->Points = balance - _moonPrice;
+    _economy->NotifyPointsChanged(true);
+}
+
+bool LevelsController::Minus(double price) {
+    double balance = _state->Points.Value;
+    if (!(price >= 0.0) || price > balance) {
+        return false;
+    }
+    _state->Points = balance - price;
+    return true;
 }
 
 void LevelsController::PauseTimeDependentFeatures() {
-    if (_meshController->IsPaused()) {
-        _boosterFeatures->HoldManager().Pause();
+    if (_mesh->IsPaused()) {
+        _boosters->HoldManager().Pause();
     }
-    _boosterFeatures->Speed().Pause();
-    _boosterFeatures->Drone().TimeFeature::Pause();
-    _boosterFeatures->DoubleSpeed().TimeFeature::Pause();
+    _boosters->Speed().Pause();
+    _boosters->Drone().Pause();
+    _boosters->DoubleSpeed().Pause();
 }
 
 void LevelsController::ResumeTimeDependentFeatures() {
-    _boosterFeatures->HoldManager().UnPause();
-    _boosterFeatures->Speed().UnPause();
-    _boosterFeatures->Drone().UnPause();
-    _boosterFeatures->DoubleSpeed().UnPause();
+    _boosters->HoldManager().UnPause();
+    _boosters->Speed().UnPause();
+    _boosters->Drone().UnPause();
+    _boosters->DoubleSpeed().UnPause();
 }
 
-void LevelsController::SetTutorialStep(int step) { _tutorialStep = step; }
+void LevelsController::EndOfTheLevel(int32_t level) {
+    // LightController.LightOn flashes here once the lights are built.
+    _sound->PlayFloorBuilt();
+    bool reviewed = CheckAppStoreReview();
+    if (!reviewed && _game->IsAllTutorials() && _state->Queue().Count() == 0 && !_sequence->HasNext()) {
+        _notifications->RequestPermissionAfterFloor();
+    }
+    Vibration::FloorFinished();
+    Analytics::EndOfTheLevel(level, _state->LocationName);
+    Leaderboards::Report(level);
+    _milestonesSystem->FloorFinished(level);
+    if (_state->LocationFlow) {
+        _state->LocationFlow->FloorFinished(level);
+    }
+    _interstitials->OnFloorFinished(level);
+    _tournamentFeature->AddLevel();
+    int64_t now = _clock->Now();
+    if (_interstitials->IsEarlyInterstitialPassed() && Engine::Random::Range(0, 3) == 0 && _clock->IsStarted() &&
+        _tournamentFeature->IsItTimeForNextTournament(_clock->Now())) {
+        _tournamentFeature->Create(now);
+    }
+}
 
-void LevelsController::Update() {
-    if (!_boosterFeatures) {
+bool LevelsController::CheckAppStoreReview() {
+    LocalSettings& settings = LocalSettings::Get();
+    if (_state->LevelsCount < ReviewFromLevel || settings.LastRatedLevel() != 0) {
+        return false;
+    }
+    if (_state->Queue().Count() != 0 || _sequence->HasNext()) {
+        return false;
+    }
+    PlatformsFeatures::ShowRequestReview(*this);
+    settings.SetLastRatedLevel(_state->LevelsCount);
+    return true;
+}
+
+void LevelsController::UpdateCurrentFloorNotification() {
+    double blocks = static_cast<double>(_state->Queue().Count()) * _averageFloorBlocksCount;
+    if (_sequence->HasNext()) {
+        blocks += _sequence->GetCountToEnd();
+    }
+    auto seconds = static_cast<float>(blocks * 0.25);
+    if (seconds > MinTimeForNotification) {
+        _notifications->ScheduleQueueEndNotification(seconds);
+    }
+}
+
+void LevelsController::OnApplicationPause(bool paused) {
+    if (!_state) {
         return;
     }
-    _boosterFeatures->HoldManager().Tick();
-    _boosterFeatures->Speed().Tick();
-    _boosterFeatures->Drone().Tick();
-    _boosterFeatures->DoubleMoney().Update();
-    _boosterFeatures->DoubleSpeed().Update();
-    _tournamentFeature->Tick();
-    _gameClock->Tick(Engine::Time::DeltaTime());
+    if (paused) {
+        if (_clock->IsStarted()) {
+            _game->UpdateNotifications();
+        }
+        Analytics::SendAppLifetimePause();
+        Analytics::SendHardCurrency(_game->Hard());
+        return;
+    }
+    _game->RemoveAllNotifications();
+    Analytics::SendAppLifetimeResume();
+    if (_clock->IsStarted() && !Ads::IsPlaying() && !_state->IsCantPause && _sequence->HasNext()) {
+        _offline->ResumeAfterPause().Forget();
+    }
+    Analytics::Resume();
+    _notifications->CheckIfAppWasOpenedFromNotification();
+}
+
+void LevelsController::OnApplicationQuit() { Analytics::SendAppLifetimeQuit(); }
+
+void LevelsController::SetTutorialStep(int step) {
+    _game->TutorialStepDone(step);
+    Analytics::TutorialStep(step);
+    if (step == TutorialController::FirstHall) {
+        StartClockAsync().Forget();
+        ScheduleSavingProgress();
+    }
+    _tasksSystem->UpdateTask(TaskType::Tutorial);
+}
+
+Engine::Task<void> LevelsController::StartClockAsync() {
+    std::weak_ptr<bool> alive = _alive;
+    std::optional<int64_t> time = co_await _serverTime->GetAsync();
+    if (time && !alive.expired()) {
+        _clock->Start(*time);
+    }
+}
+
+void LevelsController::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
+    _floorTypes->AllowFreeFastUpgrade();
+    _ui->StartTutorial(tutorialSteps, tutorialStepsAll);
+}
+
+void LevelsController::StartSpeedButtonAndDrone() {
+    _boosters->Speed().ShowFirstTime();
+    _boosters->HoldManager().ShowFirstTime();
+    _boosters->Drone().StartFirstTime(*_drone);
 }
 
 } // namespace Keldrin

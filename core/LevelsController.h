@@ -1,38 +1,145 @@
 #pragma once
-// The loaded location: ticks the timed features and the clocks every frame.
+// The loaded location: loads a saved location into the tower state, ticks the countdowns and the
+// clocks every frame, watches the network, saves periodically and on demand, and reacts to the end
+// of each floor and to the app going away, coming back and quitting.
 
+#include "core/ManagedDouble.h"
+#include "core/SaveData.h"
+#include "core/TimeFeature.h"
 #include "engine/Container.h"
+#include "engine/Task.h"
+#include "features/TournamentFeature.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Keldrin {
 
 class BoosterFeatures;
+class Drone;
+class Economy;
+class FloorTypesSystem;
 class GameClock;
+class GameController;
+class InterstitialPolicy;
+class MapGenerator;
 class MeshController;
-class TournamentFeature;
+class MilestonesSystem;
+class NotificationController;
+class OfflineProgressSystem;
+class ResourcesController;
+class SaveStorage;
+class Sequence;
+class ServerTimeClient;
+class SoundController;
+class TasksSystem;
 class TowerState;
+class TutorialController;
 class UIController;
 
 class LevelsController : public Engine::Injectable<LevelsController> {
 public:
-    void Construct(BoosterFeatures& boosterFeatures, GameClock& gameClock, TowerState& towerState, TournamentFeature& tournamentFeature, Engine::Lazy<MeshController> meshController, UIController& uiController);
-    void PauseTimeDependentFeatures();                       // Around the overlay presenter's scenes
+    static constexpr float MinTimeForNotification = 5.0f;  // Seconds
+    static constexpr int32_t BonusFloor = -1;
+    static constexpr int32_t OddFloor = -2;
+    static constexpr int32_t TypesCount = 8;
+    static constexpr float SavingPeriod = 2.0f;            // Seconds after the previous save finished
+    static constexpr float FirstInternetCheck = 20.0f;
+    static constexpr float InternetCheckPeriod = 5.0f;
+    static constexpr float MinSecondsAway = 5.0f;          // Less is no time away
+    static constexpr int32_t ReviewFromLevel = 20;
+
+    ~LevelsController() override;
+
+    void Construct(TowerState& state, Economy& economy, Engine::Lazy<FloorTypesSystem> floorTypes, BoosterFeatures& boosters,
+        TournamentFeature& tournament, ServerTimeClient& serverTime, GameClock& clock, InterstitialPolicy& interstitials,
+        MilestonesSystem& milestones, TasksSystem& tasks, OfflineProgressSystem& offline, SaveStorage& saves,
+        ResourcesController& resources, NotificationController& notifications, SoundController& sound, UIController& ui,
+        TutorialController& tutor, Drone& drone, Engine::Lazy<MeshController> mesh, GameController& game,
+        Engine::Lazy<Sequence> sequence, MapGenerator& map);
+
+    // Starts loading a saved location: done at once up to the server-time wait.
+    void LoadLocation(LocationSettings& location);
+    void Init();
+    void Clear();
+
+    void ActivateBoosters(const std::optional<std::vector<BoosterSettings>>& boosters);
+    void Save() { SaveAll(false); }
+    void SaveAll(bool force);
+    void ScheduleSavingProgress();
+    bool IsSavingScheduled() const { return _savingProgress.IsScheduled(); }
+    LocationSettings CreateLocationSettings() const;
+    void TryToBuyMoon();
+    bool Minus(double price);
+    void PauseTimeDependentFeatures();                       // Around the tutorial overlay's scenes
     void ResumeTimeDependentFeatures();
+
+    void EndOfTheLevel(int32_t level);                       // The first touch-down of a floor's last block
+    bool CheckAppStoreReview();
+    void UpdateCurrentFloorNotification();
     void SetTutorialStep(int step);
-    int TutorialStep() const { return _tutorialStep; }
+    Engine::Task<void> StartClockAsync();
+    void StartTutorial(int tutorialSteps, int tutorialStepsAll);
+    void StartSpeedButtonAndDrone();
+    Engine::Task<void> LoadTimeAsync();                      // The network came back
+
     double MoonPrice() const { return _moonPrice; }
+    void SetMoonPrice(double price) { _moonPrice = price; }
+    TowerState& State() const { return *_state; }
+    bool IsLoading() const { return _loadingRoutine.has_value() && !_loadingRoutine->IsCompleted(); }
+    uint64_t LoadNumber() const { return _loadNumber; }
+
+    // The platform's network reachability; desktop: always reachable unless set (tests).
+    static void SetReachability(std::function<bool()> reachable);
 
 protected:
     void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
-    BoosterFeatures* _boosterFeatures = nullptr;
-    GameClock* _gameClock = nullptr;
-    TowerState* _towerState = nullptr;
+    Engine::Task<void> LoadLocationRoutine(LocationSettings& location, uint64_t load);
+    void LoadFloorCount();
+    Engine::Task<void> SaveInBackgroundAsync(const SaveData& saved, std::optional<TournamentFeature::Tournament> tournament);
+    void HideLoadingOf(uint64_t load);
+
+    int32_t _averageFloorBlocksCount = 1200;
+    double _moonPrice = 1e48;
+    TowerState* _state = nullptr;
+    Economy* _economy = nullptr;
+    Engine::Lazy<FloorTypesSystem> _floorTypes;
+    BoosterFeatures* _boosters = nullptr;
     TournamentFeature* _tournamentFeature = nullptr;
-    Engine::Lazy<MeshController> _meshController;
-    UIController* _uiController = nullptr;
-    int _tutorialStep = 0;
-    double _moonPrice = 0.0;
+    ServerTimeClient* _serverTime = nullptr;
+    GameClock* _clock = nullptr;
+    InterstitialPolicy* _interstitials = nullptr;
+    MilestonesSystem* _milestonesSystem = nullptr;
+    TasksSystem* _tasksSystem = nullptr;
+    OfflineProgressSystem* _offline = nullptr;
+    SaveStorage* _saves = nullptr;
+    ResourcesController* _resources = nullptr;
+    NotificationController* _notifications = nullptr;
+    SoundController* _sound = nullptr;
+    UIController* _ui = nullptr;
+    TutorialController* _tutor = nullptr;
+    Drone* _drone = nullptr;
+    Engine::Lazy<MeshController> _mesh;
+    GameController* _game = nullptr;
+    Engine::Lazy<Sequence> _sequence;
+    MapGenerator* _map = nullptr;
+    TimeFeature _savingProgress;
+    float _timeToNextInternetCheck = FirstInternetCheck;
+    bool _hasInternet = true;
+    bool _isInit = false;
+    // Each load gets a number; a routine whose load is no longer the latest stops after its wait.
+    uint64_t _loadNumber = 0;
+    uint64_t _loadingShownBy = 0;
+    std::optional<Engine::Task<void>> _loadingRoutine;
+    // Cleared when the component goes, so late server answers and save ends change nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Keldrin

@@ -5,7 +5,7 @@
 namespace Keldrin {
 
 void ShopSystem::Initialize() {
-    _notEnoughHandle = _game->NotEnoughGems.Add([this] { ++_notEnoughGems; });
+    _notEnoughHandle = _game->NotEnoughGems.Add([this](int) { ++_notEnoughGems; });
 }
 
 } // namespace Keldrin

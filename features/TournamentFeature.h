@@ -4,6 +4,7 @@
 #include "core/TimeFeature.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,43 @@ public:
         bool ViewedResults;
         friend bool operator==(const Tournament&, const Tournament&) = default;
     };
+
+    static constexpr int64_t NextTournamentDelayTicks = 120LL * 10'000'000;
+
+    bool IsEnabled = false;               // A tournament runs and counts floors
+    bool ShouldSave = false;              // The record changed since the last save
+    bool IsOnline = true;
+    std::optional<Tournament> Current;
+
+    void Continue(const Tournament& tournament) { Current = tournament; IsEnabled = true; }
+    // Online again at that time: a tournament still running goes on, an ended one stops counting.
+    void SetOnline(int64_t nowTicks) {
+        IsOnline = true;
+        if (Current) {
+            IsEnabled = nowTicks < Current->StartTimestamp + static_cast<int64_t>(static_cast<double>(Current->Duration) * 1e7);
+        }
+    }
+    void SetOffline() { IsOnline = false; }
+    void AddLevel() {
+        if (!IsEnabled || !Current) {
+            return;
+        }
+        for (Player& p : Current->Players) {
+            if (p.IsPlayer) {
+                ++p.Floors;
+                ShouldSave = true;
+            }
+        }
+    }
+    bool IsItTimeForNextTournament(int64_t nowTicks) const {
+        return !Current || (Current->ViewedResults &&
+            Current->StartTimestamp + static_cast<int64_t>(static_cast<double>(Current->Duration) * 1e7) + NextTournamentDelayTicks < nowTicks);
+    }
+    void Create(int64_t nowTicks) {
+        Current = Tournament(nowTicks, 86400.0f, 1.0f, 0.0f, {Player(0, 0, "player", true)}, false);
+        IsEnabled = true;
+        ShouldSave = true;
+    }
 };
 
 } // namespace Keldrin

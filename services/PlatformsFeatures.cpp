@@ -1,5 +1,7 @@
 #include "services/PlatformsFeatures.h"
 
+#include "engine/Log.h"
+
 namespace Keldrin {
 namespace {
 
@@ -25,5 +27,19 @@ void PlatformsFeatures::SendCloudSave(std::span<const uint8_t> data, const std::
         service->SendCloudSave(data, key, progress);
     }
 }
+
+namespace {
+int& ReviewRequestCount() {
+    static int count = 0;
+    return count;
+}
+} // namespace
+
+void PlatformsFeatures::RequestReview() {
+    ++ReviewRequestCount();
+    Engine::Log::Info("[PlatformsFeatures] In-app review requested");
+}
+
+int PlatformsFeatures::ReviewRequests() { return ReviewRequestCount(); }
 
 } // namespace Keldrin

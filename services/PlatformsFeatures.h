@@ -27,6 +27,11 @@ public:
     static GamesService* Service();
     static void GetCloudSave(const std::string& filePath, const std::string& key);                    // Does nothing when signed out
     static void SendCloudSave(std::span<const uint8_t> data, const std::string& key, int32_t progress); // Does nothing when signed out
+    // Starts the in-app store review request on that component; desktop: counted and logged.
+    template <typename Owner>
+    static void ShowRequestReview(Owner& owner) { (void)owner; RequestReview(); }
+    static void RequestReview();
+    static int ReviewRequests();                          // Requests made in this run
 };
 
 } // namespace Keldrin

@@ -410,3 +410,13 @@ int32_t Sequence::Rand(int32_t min, int32_t max) { return Engine::Random::Range(
 bool Sequence::Rand() { return Engine::Random::Range(0, 2) == 0; }
 
 } // namespace Keldrin
+
+namespace Keldrin {
+
+void Sequence::DrawHistory(const std::vector<FloorSettings>& history, int32_t lastFloorCount) {
+    (void)lastFloorCount;
+    _floorsHistory = history;
+    _state.LevelsCount = static_cast<int32_t>(_floorsHistory.size());
+}
+
+} // namespace Keldrin

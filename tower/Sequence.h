@@ -78,6 +78,8 @@ public:
     const FloorSettings* GetLastFloorSettings() const;
     std::vector<FloorSettings>& GetFloorsHistory() { return _floorsHistory; }
     void SetFloorsHistory(std::vector<FloorSettings> history) { _floorsHistory = std::move(history); }
+    // Rebuilds a saved tower. For now the least: the history is kept and the floors are counted.
+    void DrawHistory(const std::vector<FloorSettings>& history, int32_t lastFloorCount);
     void AddToHistory(const FloorSettings& settings) { _floorsHistory.push_back(settings); }
     // Ten random ordinary floors (bought floors).
     void AddToHistory();

@@ -5,6 +5,8 @@
 #include "engine/Container.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Keldrin {
 
@@ -61,6 +63,8 @@ public:
     int32_t Hard() const { return _hard; }
     int32_t QueueIcons() const { return _queueIcons; }
     int32_t Notices() const { return _notices; }
+    void StartTutorial(int tutorialSteps, int tutorialStepsAll) { _tutorialStarts.emplace_back(tutorialSteps, tutorialStepsAll); }
+    const std::vector<std::pair<int, int>>& TutorialStarts() const { return _tutorialStarts; }
     void ShowLoading() { _loading = true; }
     void HideLoading() { _loading = false; }
     bool IsLoadingShown() const { return _loading; }
@@ -87,6 +91,7 @@ private:
     int32_t _queueIcons = 0;
     int32_t _notices = 0;
     int32_t _hintSlot = -1;
+    std::vector<std::pair<int, int>> _tutorialStarts;
 };
 
 } // namespace Keldrin
