@@ -110,7 +110,8 @@ void GameController::LoadGame(std::optional<SaveData> loaded, bool atStart) {
         _economy->DropRunningRewards();
     }
     OpenLocation();
-    if (atStart) {
+    // An adopted cloud save does not add its double-speed time on top of a running booster.
+    if (atStart || !_doubleSpeed->IsEnabled) {
         _levels->ActivateBoosters(_settings.Boosters);
     }
     if (_tutorialSteps < _tutorialStepsAll) {

@@ -174,7 +174,12 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
     } else {
         _sequence->SetFloorsHistory({});
         _mesh->Pause();
-        _sequence->PrepareFirstLevel();
+        // A tower that can't be started must not stop the rest of the load (clock, save, tasks).
+        try {
+            _sequence->PrepareFirstLevel();
+        } catch (const std::exception& e) {
+            Engine::Log::Exception(e, "[LevelsController] The first floor couldn't be prepared:");
+        }
     }
 
     _milestonesSystem->SetLocation(location.Index);

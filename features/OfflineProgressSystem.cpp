@@ -5,9 +5,13 @@
 
 namespace Keldrin {
 
-void OfflineProgressSystem::AddFloors(float secondsAway, bool) { _lastBudget = secondsAway * BlocksPerSecondAway; }
+void OfflineProgressSystem::AddFloors(float secondsAway, bool) {
+    ++_addFloorsCalls;
+    _lastBudget = secondsAway * BlocksPerSecondAway;
+}
 
 Engine::Task<void> OfflineProgressSystem::ResumeAfterPause() {
+    ++_resumeCalls;
     std::optional<int64_t> now = co_await _serverTime->GetAsync();
     if (now && !_clock->IsStarted()) {
         _clock->Start(*now);

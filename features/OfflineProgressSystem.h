@@ -23,6 +23,8 @@ public:
     // On resume: fetches server time and starts the clock when it was not started.
     Engine::Task<void> ResumeAfterPause();
     float LastBudget() const { return _lastBudget; }
+    int AddFloorsCalls() const { return _addFloorsCalls; }
+    int ResumeCalls() const { return _resumeCalls; }
 
 private:
     TowerState* _state;
@@ -30,6 +32,8 @@ private:
     GameClock* _clock;
     ServerTimeClient* _serverTime;
     float _lastBudget = 0.0f;
+    int _addFloorsCalls = 0;
+    int _resumeCalls = 0;
 };
 
 } // namespace Keldrin

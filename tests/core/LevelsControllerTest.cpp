@@ -1,0 +1,393 @@
+#include "core/LevelsController.h"
+
+#include "core/GameController.h"
+#include "core/LocalSettings.h"
+#include "core/SaveFiles.h"
+#include "core/SaveFormat.h"
+#include "core/StartupFixture.h"
+#include "engine/Dispatcher.h"
+#include "engine/Files.h"
+#include "features/OfflineProgressSystem.h"
+#include "features/ServerTimeClient.h"
+#include "services/PlatformsFeatures.h"
+#include "support/SaveSamples.h"
+#include "support/TempFolder.h"
+#include "tools/timeserver/TimeServer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace Keldrin {
+namespace {
+
+constexpr int64_t Second = GameClock::TicksPerSecond;
+
+// The game scene on its own over a temporary data folder, with a loopback time server.
+class GameRunTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        Engine::Dispatcher::SetMainThread();
+        _oldFolder = SaveFiles::Folder();
+        SaveFiles::SetFolder(folder.Path().string());
+        server.Start();
+        server.SetTime(Tools::TimeOfDay{2026, 12, 26, 10, 0, 0});
+        serverTicks = *ServerTimeClient::ToTicks(2026, 12, 26, 10, 0, 0);
+        LocalSettings::Get().SetLastRatedLevel(0);
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        LevelsController::SetReachability(nullptr);
+        ServerTimeClient::SetHost({});
+        SaveFiles::SetFolder(_oldFolder);
+        StartupFixture::TearDown();
+    }
+
+    // Starts a run; the server answers unless `online` is false (no host: offline).
+    void StartGame(bool online = true) {
+        ServicesConfig config;
+        config.ServerTimeHost = online ? server.BaseUrl() : std::string();
+        Install(config);
+        Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
+        Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+        Frames(1);
+    }
+    void EndRun() {
+        Engine::SceneManager::Reset();
+        _services.reset();
+    }
+    void WriteSave(const SaveData& save) {
+        int32_t progress = 0;
+        auto bytes = SaveFormat::Write(save, progress);
+        std::ofstream out(SaveFiles::Main(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static SaveData Earth(int floors, int64_t lastTimestamp = 0) {
+        SaveData save;
+        save.Hard = 33;
+        save.TutorialSteps = 4;
+        auto earth = TestSupport::SampleLocation(0, floors, 1);
+        earth.Characters.clear();
+        earth.LastTimestamp = lastTimestamp;
+        save.Locations.push_back(earth);
+        return save;
+    }
+    bool WaitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            Engine::Dispatcher::RunUntil(done, 0.05);
+            Frames(1);
+        }
+        return done();
+    }
+    bool MainFileExists() { return std::filesystem::exists(SaveFiles::Main()); }
+
+    LevelsController& Levels() { return Game<LevelsController>(); }
+    GameController& Root() { return Game<GameController>(); }
+    TowerState& State() { return Game<TowerState>(); }
+
+    TestSupport::TempFolder folder;
+    Tools::TimeServer server;
+    int64_t serverTicks = 0;
+
+private:
+    std::string _oldFolder;
+};
+
+TEST_F(GameRunTest, NewEarthGameSavesNothingUntilTheFirstHallStep) {
+    StartGame();
+    ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+    EXPECT_EQ(State().LocationName, "earth");
+    EXPECT_EQ(State().Queue().Count(), 0);
+    EXPECT_TRUE(Game<MeshController>().IsPaused());
+    EXPECT_FALSE(Game<UIController>().IsLoadingShown());
+    Frames(60, 0.1);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+    EXPECT_FALSE(MainFileExists());
+
+    Levels().SetTutorialStep(1);
+    EXPECT_TRUE(Levels().IsSavingScheduled());
+    EXPECT_TRUE(WaitFor([&] { return MainFileExists(); }));
+}
+
+TEST_F(GameRunTest, SavedGameLoadsSavesAgainAndASecondRunRestoresIt) {
+    WriteSave(Earth(12));
+    StartGame(false);
+    EXPECT_FALSE(Levels().IsLoading());
+    EXPECT_EQ(Root().Hard(), 33);
+    EXPECT_EQ(State().LevelsCount, 12);
+    EXPECT_DOUBLE_EQ(State().Points.Value, 12346.5);
+    EXPECT_EQ(Game<Sequence>().GetFloorsHistory().size(), 12u);
+    EXPECT_EQ(State().Queue().ToArray(), (std::vector<int32_t>{3, 0, 7}));
+    EXPECT_TRUE(Levels().IsSavingScheduled());
+
+    State().Points = 777.0;
+    Root().SetHard(40);
+    ASSERT_TRUE(WaitFor([&] { return SaveFormat::Read(SaveFiles::Main()).Hard == 40; }));
+    EndRun();
+
+    StartGame(false);
+    EXPECT_EQ(Root().Hard(), 40);
+    EXPECT_DOUBLE_EQ(State().Points.Value, 777.0);
+    EXPECT_EQ(Game<Sequence>().GetFloorsHistory().size(), 12u);
+}
+
+// The loading routine for each kind of record and each way the server answers.
+struct LoadCase {
+    const char* name;
+    int record;      // 0 new Earth, 1 new Moon, 2 existing Earth
+    int server;      // 0 at once, 1 late, 2 never (fails)
+};
+
+class LoadingRoutineTest : public GameRunTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadingRoutineTest, LoadsAtOnceAndFinishesWhenTheServerAnswers) {
+    const LoadCase& c = GetParam();
+    if (c.record == 1) {
+        SaveData save = Earth(5);
+        save.Locations.push_back(GameController::CreateEmptyLocation(1));
+        save.LastLocation = 1;
+        WriteSave(save);
+    } else if (c.record == 2) {
+        WriteSave(Earth(5));
+    }
+    if (c.server == 1) {
+        server.SetDelay(0.3);
+    } else if (c.server == 2) {
+        server.SetStatus(500);
+    }
+    StartGame();
+    // Everything up to the server wait is done before the first frame ends.
+    EXPECT_EQ(State().LocationName, c.record == 1 ? "moon" : "earth");
+    EXPECT_EQ(State().LevelsCount, c.record == 2 ? 5 : 0);
+    if (c.server == 1) {
+        EXPECT_TRUE(Levels().IsLoading());
+        EXPECT_EQ(Game<UIController>().IsLoadingShown(), c.record == 2);
+        EXPECT_FALSE(Levels().IsSavingScheduled());
+    }
+    ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+    EXPECT_FALSE(Game<UIController>().IsLoadingShown());
+    EXPECT_EQ(Game<GameClock>().IsStarted(), c.server != 2);
+    EXPECT_EQ(Game<TournamentFeature>().IsOnline, c.server != 2);
+    EXPECT_EQ(Levels().IsSavingScheduled(), c.record != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LoadingRoutineTest,
+    ::testing::Values(LoadCase{"NewEarthAtOnce", 0, 0}, LoadCase{"NewEarthLate", 0, 1}, LoadCase{"NewEarthNever", 0, 2},
+        LoadCase{"NewMoonAtOnce", 1, 0}, LoadCase{"NewMoonLate", 1, 1}, LoadCase{"NewMoonNever", 1, 2},
+        LoadCase{"ExistingAtOnce", 2, 0}, LoadCase{"ExistingLate", 2, 1}, LoadCase{"ExistingNever", 2, 2}),
+    [](const ::testing::TestParamInfo<LoadCase>& p) { return std::string(p.param.name); });
+
+TEST_F(GameRunTest, TimeAwayAbove5SecondsOnlyPaysOfflineEarnings) {
+    struct Case {
+        int64_t lastTimestampBehind;   // Ticks before the server time; -1: LastTimestamp 0
+        int calls;
+        float budget;
+    } cases[] = {{49 * Second / 10, 0, 0.0f}, {51 * Second / 10, 1, 5.1f * 4.0f}, {-1, 0, 0.0f}};
+    for (const Case& c : cases) {
+        WriteSave(Earth(5, c.lastTimestampBehind < 0 ? 0 : serverTicks - c.lastTimestampBehind));
+        StartGame();
+        ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+        EXPECT_TRUE(Game<GameClock>().IsStarted());
+        EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), c.calls) << c.lastTimestampBehind;
+        EXPECT_FLOAT_EQ(Game<OfflineProgressSystem>().LastBudget(), c.budget) << c.lastTimestampBehind;
+        EndRun();
+    }
+}
+
+TEST_F(GameRunTest, ReachabilityIsCheckedAfter20SecondsThenEvery5) {
+    int checks = 0;
+    bool reachable = true;
+    LevelsController::SetReachability([&] {
+        ++checks;
+        return reachable;
+    });
+    WriteSave(Earth(5));
+    StartGame(false);   // 0.1 s
+    Frames(79, 0.25);   // 19.85 s
+    EXPECT_EQ(checks, 0);
+    Frames(1, 0.25);    // 20.1 s
+    EXPECT_EQ(checks, 1);
+    // Lost for 3 s between two checks: not seen.
+    reachable = false;
+    Frames(12, 0.25);
+    reachable = true;
+    Frames(8, 0.25);    // 25.1 s
+    EXPECT_EQ(checks, 1);
+    Frames(1, 0.25);
+    EXPECT_EQ(checks, 2);
+    // Lost at a check: offline; back at the next one: the server is asked and the clock starts.
+    reachable = false;
+    Frames(21, 0.25);
+    EXPECT_EQ(checks, 3);
+    EXPECT_FALSE(Game<TournamentFeature>().IsOnline);
+    ServerTimeClient::SetHost(server.BaseUrl());
+    reachable = true;
+    Frames(21, 0.25);
+    EXPECT_EQ(checks, 4);
+    EXPECT_TRUE(WaitFor([&] { return Game<GameClock>().IsStarted(); }));
+    EXPECT_TRUE(Game<TournamentFeature>().IsOnline);
+}
+
+TEST_F(GameRunTest, ForcedSaveKeepsTheTimerAsItWas) {
+    WriteSave(Earth(5));
+    StartGame(false);
+    ASSERT_TRUE(Levels().IsSavingScheduled());
+    // Armed: the forced save writes now and re-arms for a full period.
+    Root().SetHard(41);
+    Levels().SaveAll(true);
+    EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Hard, 41);
+    EXPECT_TRUE(Levels().IsSavingScheduled());
+    // Unarmed while a background save runs: stays unarmed until it ends.
+    Levels().SaveAll(false);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+    Root().SetHard(42);
+    Levels().SaveAll(true);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+    EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Hard, 42);
+    EXPECT_TRUE(WaitFor([&] { return Levels().IsSavingScheduled(); }));
+}
+
+TEST_F(GameRunTest, FailedBackgroundSaveReArmsTheTimer) {
+    WriteSave(Earth(5));
+    StartGame(false);
+    // The data folder becomes a file: every write fails.
+    std::filesystem::remove_all(folder.Path());
+    std::ofstream(folder.Path().string()) << "not a folder";
+    Levels().SaveAll(false);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+    EXPECT_TRUE(WaitFor([&] { return Levels().IsSavingScheduled(); }));
+    std::filesystem::remove(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+}
+
+TEST_F(GameRunTest, MoonCostsExactly1e48) {
+    StartGame(false);
+    State().Points = std::nextafter(1e48, 0.0);
+    Root().MoonClicked();
+    EXPECT_FALSE(Root().IsMoonUnlocked());
+    State().Points = 1e48;
+    Root().MoonClicked();
+    EXPECT_TRUE(Root().IsMoonUnlocked());
+    EXPECT_DOUBLE_EQ(State().Points.Value, 0.0);
+    EXPECT_EQ(State().LocationName, "earth");
+}
+
+TEST_F(GameRunTest, CloudSaveWithMoreFloorsReplacesTheRunningGame) {
+    WriteSave(Earth(50));
+    StartGame(false);
+    struct Case {
+        int cloudFloors;
+        bool adopted;
+    } cases[] = {{50, false}, {51, true}};
+    for (const Case& c : cases) {
+        SaveData cloud = Earth(c.cloudFloors);
+        cloud.Hard = 7;
+        Root().LoadedCloudSaving(cloud);
+        EXPECT_EQ(Root().Hard() == 7, c.adopted) << c.cloudFloors;
+        EXPECT_EQ(State().LevelsCount, c.cloudFloors) << c.cloudFloors;
+    }
+    // The speed button and drone are not armed a second time in the run.
+    EXPECT_EQ(Game<UIController>().TutorialStarts().size(), 0u);
+}
+
+TEST_F(GameRunTest, SavedLastLocationPastTheLocationsOpensTheEarth) {
+    SaveData save = Earth(5);
+    save.LastLocation = 3;
+    WriteSave(save);
+    StartGame(false);
+    EXPECT_EQ(State().LocationName, "earth");
+    EXPECT_GE(LineIndex("Saved location 3 is not among"), 0);
+}
+
+TEST_F(GameRunTest, UnknownSavedCharacterIsSkipped) {
+    SaveData save = Earth(5);
+    save.Locations[0].Characters = {{"NoSuchCharacter", 3}};
+    WriteSave(save);
+    StartGame(false);
+    EXPECT_TRUE(State().Characters.empty());
+    EXPECT_GE(LineIndex("\"NoSuchCharacter\" is not in the characters table"), 0);
+}
+
+TEST_F(GameRunTest, SecondLoadDuringTheServerWaitStopsTheFirst) {
+    SaveData save = Earth(5, serverTicks - 100 * Second);
+    auto moon = TestSupport::SampleLocation(1, 3, 2);
+    moon.Characters.clear();
+    moon.LastTimestamp = serverTicks - 10 * Second;
+    save.Locations.push_back(moon);
+    WriteSave(save);
+    server.SetDelay(0.3);
+    StartGame();
+    ASSERT_TRUE(Levels().IsLoading());
+    Root().ChangeLocation(1);
+    ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+    Frames(5);
+    EXPECT_EQ(State().LocationName, "moon");
+    EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
+    EXPECT_FLOAT_EQ(Game<OfflineProgressSystem>().LastBudget(), 40.0f);
+    EXPECT_FALSE(Game<UIController>().IsLoadingShown());
+}
+
+TEST_F(GameRunTest, RewardBeingPaidGoesToTheLocationThatEarnedIt) {
+    SaveData save = Earth(5);
+    save.Locations.push_back(GameController::CreateEmptyLocation(1));
+    WriteSave(save);
+    StartGame(false);
+    double before = State().Points.Value;
+    Game<Economy>().AddReward(1000.0);
+    Root().ChangeLocation(1);
+    EXPECT_DOUBLE_EQ(SaveFormat::Read(SaveFiles::Main()).Locations[0].Points.Value, before + 1000.0);
+    Frames(12);
+    EXPECT_DOUBLE_EQ(State().Points.Value, 0.0);
+}
+
+TEST_F(GameRunTest, ReviewIsAskedOnceFromFloor20WithNothingToBuild) {
+    WriteSave(Earth(5));
+    StartGame(false);
+    int before = PlatformsFeatures::ReviewRequests();
+    State().Queue().Clear();
+    State().LevelsCount = 19;
+    EXPECT_FALSE(Levels().CheckAppStoreReview());
+    State().LevelsCount = 20;
+    State().Queue().Put(2);
+    EXPECT_FALSE(Levels().CheckAppStoreReview());
+    State().Queue().Clear();
+    EXPECT_TRUE(Levels().CheckAppStoreReview());
+    EXPECT_EQ(LocalSettings::Get().LastRatedLevel(), 20);
+    State().LevelsCount = 21;
+    EXPECT_FALSE(Levels().CheckAppStoreReview());
+    EXPECT_EQ(PlatformsFeatures::ReviewRequests(), before + 1);
+}
+
+TEST_F(GameRunTest, TutorialStep1StartsTheClockAndArmsTheSaveStep2DoesNot) {
+    StartGame(false);
+    ServerTimeClient::SetHost(server.BaseUrl());
+    Levels().SetTutorialStep(2);
+    Frames(3);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+    EXPECT_FALSE(Game<GameClock>().IsStarted());
+    Levels().SetTutorialStep(1);
+    EXPECT_TRUE(Levels().IsSavingScheduled());
+    EXPECT_TRUE(WaitFor([&] { return Game<GameClock>().IsStarted(); }));
+    EXPECT_EQ(Root().TutorialSteps(), 1);
+}
+
+TEST(GameControllerFpsTest, LowQualityOnlyAboveThirtyPercentSlowFrames) {
+    struct Case {
+        int slow;
+        int quality;
+    } cases[] = {{30, 1}, {31, 0}};
+    for (const Case& c : cases) {
+        LocalSettings::Get().SetQuality(1);
+        GameController game;
+        int frames = 0;
+        // The 100th frame reaches 5 s: slow ones of 0.074 s first, the rest of 0.04 s (not slow).
+        while (!game.SampleFrame(frames < c.slow ? 0.074f : 0.04f)) {
+            ++frames;
+        }
+        EXPECT_EQ(LocalSettings::Get().Quality(), c.quality) << c.slow;
+    }
+}
+
+} // namespace
+} // namespace Keldrin
