@@ -9,6 +9,8 @@
 #include "engine/Files.h"
 #include "features/OfflineProgressSystem.h"
 #include "features/ServerTimeClient.h"
+#include "services/Ads.h"
+#include "services/IAdsService.h"
 #include "services/PlatformsFeatures.h"
 #include "support/SaveSamples.h"
 #include "support/TempFolder.h"
@@ -370,6 +372,161 @@ TEST_F(GameRunTest, TutorialStep1StartsTheClockAndArmsTheSaveStep2DoesNot) {
     EXPECT_TRUE(Levels().IsSavingScheduled());
     EXPECT_TRUE(WaitFor([&] { return Game<GameClock>().IsStarted(); }));
     EXPECT_EQ(Root().TutorialSteps(), 1);
+}
+
+// An ad service that is on screen or not.
+class ShowingAds : public IAdsService {
+public:
+    void Initialize() override {}
+    bool IsPlaying() const override { return playing; }
+    bool IsRewardedLoaded() const override { return false; }
+    void PlayReward(int, std::function<void(bool)>, std::function<void()>, std::function<void()>) override {}
+    void SetUserConsent(bool) override {}
+    bool playing = false;
+};
+
+class AppEventsTest : public GameRunTest {
+protected:
+    // A current floor with that many blocks left to hand out.
+    void BlocksLeft(int count) {
+        _order.assign(static_cast<size_t>(count), BlockInfo{});
+        Game<Sequence>().Update(count > 0 ? &_order : nullptr);
+    }
+    std::vector<ScheduledNotification> QueueEnd() {
+        std::vector<ScheduledNotification> found;
+        for (const auto& n : NotificationController::Service()->Scheduled()) {
+            if (n.Id == "end_of_the_queue") {
+                found.push_back(n);
+            }
+        }
+        return found;
+    }
+    std::vector<BlockInfo> _order;
+};
+
+TEST_F(AppEventsTest, QueueEndNotificationOnlyAbove5Seconds) {
+    struct Case {
+        int queued;
+        int blocksLeft;
+        double seconds;   // 0: none scheduled
+    } cases[] = {{0, 15, 0.0}, {0, 20, 0.0}, {0, 21, 5.25}, {1, 15, 303.75}, {1, 0, 300.0}};
+    StartGame(false);
+    for (const Case& c : cases) {
+        NotificationController::Service()->CancelAllScheduled();
+        State().Queue().Clear();
+        for (int i = 0; i < c.queued; ++i) {
+            State().Queue().Put(1);
+        }
+        BlocksLeft(c.blocksLeft);
+        Levels().UpdateCurrentFloorNotification();
+        auto scheduled = QueueEnd();
+        if (c.seconds == 0.0) {
+            EXPECT_TRUE(scheduled.empty()) << c.queued << " " << c.blocksLeft;
+        } else {
+            ASSERT_EQ(scheduled.size(), 1u) << c.queued << " " << c.blocksLeft;
+            EXPECT_DOUBLE_EQ(scheduled[0].DelaySeconds, c.seconds);
+        }
+    }
+    BlocksLeft(0);
+}
+
+TEST_F(AppEventsTest, ComingBackPaysTimeAwayOnlyWhenNothingStopsIt) {
+    struct Case {
+        const char* name;
+        bool clockStarted;
+        bool adPlaying;
+        bool cantPause;
+        bool hasNext;
+        bool pays;
+    } cases[] = {
+        {"AllClear", true, false, false, true, true},
+        {"ClockOff", false, false, false, true, false},
+        {"AdPlaying", true, true, false, true, false},
+        {"CantPause", true, false, true, true, false},
+        {"NoNextBlock", true, false, false, false, false},
+    };
+    WriteSave(Earth(5));
+    StartGame(false);
+    ShowingAds ads;
+    Ads::Register(&ads);
+    for (const Case& c : cases) {
+        Game<GameClock>() = GameClock();
+        if (c.clockStarted) {
+            Game<GameClock>().Start(serverTicks);
+        }
+        ads.playing = c.adPlaying;
+        State().IsCantPause = c.cantPause;
+        BlocksLeft(c.hasNext ? 10 : 0);
+        int before = Game<OfflineProgressSystem>().ResumeCalls();
+        Engine::FrameLoop::SendApplicationPause(true);
+        Engine::FrameLoop::SendApplicationPause(false);
+        EXPECT_EQ(Game<OfflineProgressSystem>().ResumeCalls() - before, c.pays ? 1 : 0) << c.name;
+    }
+    Ads::Unregister(&ads);
+    State().IsCantPause = false;
+    BlocksLeft(0);
+}
+
+TEST_F(AppEventsTest, FloorEndAsksForTheReviewInsteadOfTheNotificationPermission) {
+    WriteSave(Earth(19));
+    StartGame(false);
+    int before = PlatformsFeatures::ReviewRequests();
+    State().Queue().Clear();
+    Levels().EndOfTheLevel(19);
+    EXPECT_EQ(PlatformsFeatures::ReviewRequests(), before);
+    State().LevelsCount = 20;
+    Levels().EndOfTheLevel(20);
+    EXPECT_EQ(PlatformsFeatures::ReviewRequests(), before + 1);
+    EXPECT_EQ(LocalSettings::Get().LastRatedLevel(), 20);
+    // A cloud save does not bring the question back: the setting belongs to the device.
+    SaveData cloud = Earth(30);
+    Root().LoadedCloudSaving(cloud);
+    Levels().EndOfTheLevel(30);
+    EXPECT_EQ(PlatformsFeatures::ReviewRequests(), before + 1);
+}
+
+TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {
+    WriteSave(Earth(30));
+    StartGame(false);
+    GameController& game = Root();
+    int notEnough = 0;
+    int asked = 0;
+    auto handle = game.NotEnoughGems.Add([&](int count) {
+        ++notEnough;
+        asked = count;
+    });
+    EXPECT_TRUE(game.MinusGems(0, true));
+    EXPECT_EQ(game.Hard(), 33);
+    EXPECT_FALSE(game.MinusGems(-5, true));
+    EXPECT_EQ(asked, -5);
+    EXPECT_FALSE(game.MinusGems(34, false));
+    EXPECT_EQ(notEnough, 1);
+    EXPECT_TRUE(game.MinusGems(33, true));
+    EXPECT_EQ(game.Hard(), 0);
+    EXPECT_EQ(Game<UIController>().ShownHard(), 0);
+    game.NotEnoughGems.Remove(handle);
+
+    auto progress = game.GetGlobalProgress();
+    EXPECT_EQ(progress.first, Milestones::Clouds.Id);
+    EXPECT_FLOAT_EQ(progress.second, 0.1f);
+
+    // Changing to the open location does nothing: no save.
+    std::filesystem::remove(SaveFiles::Main());
+    game.ChangeLocation(0);
+    EXPECT_FALSE(MainFileExists());
+    game.UnlockMoon();
+    game.UnlockMoon();
+    EXPECT_EQ(game.Settings().Locations.size(), 2u);
+    EXPECT_EQ(State().LocationName, "earth");
+
+    auto& doubleSpeed = Game<DoubleSpeedFeature>();
+    EXPECT_FALSE(game.GetSettings(Levels().CreateLocationSettings()).Boosters.has_value());
+    doubleSpeed.AppendTime(13);
+    Frames(3, 0.1);
+    const SaveData& saved = game.GetSettings(Levels().CreateLocationSettings());
+    ASSERT_TRUE(saved.Boosters.has_value());
+    ASSERT_EQ(saved.Boosters->size(), 1u);
+    EXPECT_EQ((*saved.Boosters)[0].Value, 12);
 }
 
 TEST(GameControllerFpsTest, LowQualityOnlyAboveThirtyPercentSlowFrames) {
