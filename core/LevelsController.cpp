@@ -322,7 +322,7 @@ Engine::Task<void> LevelsController::SaveInBackgroundAsync(const SaveData& saved
     try {
         // The snapshot is taken before the first wait, so the live record may change afterwards.
         co_await _saves->SaveAsync(saved);
-        if (tournament) {
+        if (tournament && !alive.expired()) {
             co_await _saves->SaveTournamentAsync(*tournament);
         }
     } catch (...) {
