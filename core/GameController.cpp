@@ -27,11 +27,8 @@ GameController::GameController() {
     std::setlocale(LC_ALL, "C");
 }
 
-GameController::~GameController() {
-    if (_saves) {
-        _saves->CloudSaveLoaded.Remove(_cloudHandle);
-    }
-}
+// The storage may go first when the scene is torn down, so the handler is switched off instead of removed.
+GameController::~GameController() { *_alive = false; }
 
 void GameController::Construct(InterstitialPolicy& interstitials, SaveStorage& saves, DoubleSpeedFeature& doubleSpeed,
     NotificationController& notifications, UIController& ui, Engine::Lazy<FloorBuildingSystem> building,
@@ -45,7 +42,11 @@ void GameController::Construct(InterstitialPolicy& interstitials, SaveStorage& s
     _levels = std::move(levels);
     _map = &map;
     _economy = &economy;
-    _cloudHandle = _saves->CloudSaveLoaded.Add([this](const SaveData& cloud) { LoadedCloudSaving(cloud); });
+    _saves->CloudSaveLoaded.Add([this, alive = _alive](const SaveData& cloud) {
+        if (*alive) {
+            LoadedCloudSaving(cloud);
+        }
+    });
 }
 
 void GameController::Start() {

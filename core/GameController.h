@@ -12,6 +12,7 @@
 #include "features/Landmark.h"
 #include "features/Milestones.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,7 +107,7 @@ private:
     const std::vector<Milestones::Milestone*>* _currentMilestones = nullptr;
     const std::vector<Landmark>* _landmarks = nullptr;
     OrderedSet<std::string> _purchases;
-    Engine::EventHandle _cloudHandle{};
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // The tutorial and the speed button and drone are armed once per run.
     bool _tutorialStarted = false;
     bool _speedAndDroneStarted = false;
