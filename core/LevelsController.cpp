@@ -101,6 +101,7 @@ void LevelsController::Clear() {
     _state->LevelsMultiplier = 1.0;
     _sequence->Clear();
     _map->Reset();
+    _ui->Reset();
     _tasksSystem->Reset();
 }
 
@@ -158,12 +159,14 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
 
     _economy->NotifyPointsChanged(false);
     _state->LevelsMultiplier = Economy::FloorMultiplier(static_cast<int32_t>(location.FloorsHistory.size()));
+    _ui->ShowForeverGlobalProgress();
 
     const bool isNewGame = location.FloorsHistory.empty();
     if (!isNewGame) {
         for (int32_t entry : location.NextFloors) {
             if (entry >= 0) {
                 _state->Queue().Put(entry);
+                _ui->AddToFloorsQueue(entry, false);
             }
         }
         _sequence->DrawHistory(location.FloorsHistory, location.LastFloorCount);
@@ -173,6 +176,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
         }
     } else {
         _sequence->SetFloorsHistory({});
+        _ui->FillCurrentFloorProgress(0, 1);
         _mesh->Pause();
         // A tower that can't be started must not stop the rest of the load (clock, save, tasks).
         try {

@@ -503,7 +503,7 @@ TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {
     EXPECT_EQ(notEnough, 1);
     EXPECT_TRUE(game.MinusGems(33, true));
     EXPECT_EQ(game.Hard(), 0);
-    EXPECT_EQ(Game<UIController>().ShownHard(), 0);
+    EXPECT_EQ(Game<UIController>().Hard(), 0);
     game.NotEnoughGems.Remove(handle);
 
     auto progress = game.GetGlobalProgress();
