@@ -4,7 +4,10 @@
 #include "core/GameSceneTypes.h"
 #include "core/LoadingScreen.h"
 #include "core/ProjectLifetimeScope.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "services/Analytics.h"
+#include "ui/ColorCorrection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,7 +44,9 @@ void GameScenes::BuildGame(Engine::Scene&) {
     game.AddComponent<LevelsController>();
     game.AddComponent<SoundController>();
     game.AddComponent<AmbientMusic>();
-    game.AddComponent<Localization>();
+    game.AddComponent<Localization>().SetLanguageReporter([](std::string_view system, Localization::Lang chosen) {
+        Analytics::SendLang(system, Localization::ResourceName(chosen));
+    });
     game.AddComponent<ResourcesController>();
     game.AddComponent<NotificationController>();
     game.AddComponent<SkinsController>();
@@ -56,6 +61,10 @@ void GameScenes::BuildGame(Engine::Scene&) {
     tower.AddComponent<UserInputCameraControl>();
     tower.AddComponent<Drone>();
     auto& maincamera = Engine::GameObject::Create("Main Camera");
+    maincamera.SetTag("MainCamera");
+    maincamera.AddComponent<Engine::Camera>();
+    // Quality 1 is the scene's own look: a fresh install never applies its quality.
+    maincamera.AddComponent<ColorCorrection>();
     maincamera.AddComponent<CameraForwardSmooth>();
     auto& bonuses = Engine::GameObject::Create("Bonuses");
     {

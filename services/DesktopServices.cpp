@@ -1,6 +1,7 @@
 #include "services/DesktopServices.h"
 
 #include "consent/FirebaseConsentManager.h"
+#include "core/LocalSettings.h"
 #include "consent/UserConsentManager.h"
 #include "features/NotificationController.h"
 #include "features/ServerTimeClient.h"
@@ -23,6 +24,8 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
     } else {
         _settings = std::make_unique<Engine::SettingsStore>();
     }
+    // The device preferences live in the same store, read at their first use.
+    LocalSettings::SetStore(_settings.get());
 
     if (config.IdentityScript) {
         Identity::ApplicationIdentity::SetProvider(std::make_shared<Identity::ScriptedIdentityProvider>(*config.IdentityScript));
@@ -52,6 +55,7 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
 }
 
 DesktopServices::~DesktopServices() {
+    LocalSettings::SetStore(nullptr);
     Identity::ApplicationIdentity::SetProvider(nullptr);
     Leaderboards::SetService(nullptr);
     Leaderboards::Reset();
