@@ -72,6 +72,10 @@ void MapGenerator::SetBlocks(BlockCatalogue& blocks) {
 }
 
 MeshBlock* MapGenerator::GetBlock(const Palette& palette, int32_t id) {
+    // In the game scene the catalogue is whatever the resources loaded when the scene woke.
+    if (!_blocks && _resources.Blocks().Find("error")) {
+        SetBlocks(_resources.Blocks());
+    }
     if (!_blocks) {
         throw std::logic_error("MapGenerator: the block catalogue was not set");
     }

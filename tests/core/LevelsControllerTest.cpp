@@ -388,9 +388,11 @@ public:
 class AppEventsTest : public GameRunTest {
 protected:
     // A current floor with that many blocks left to hand out.
+    // Leaves count blocks to hand out, whatever the sequence has handed out already (the hall's plate).
     void BlocksLeft(int count) {
-        _order.assign(static_cast<size_t>(count), BlockInfo{});
-        Game<Sequence>().Update(count > 0 ? &_order : nullptr);
+        Sequence& sequence = Game<Sequence>();
+        _order.assign(static_cast<size_t>(count + sequence.GetIndex()), BlockInfo{});
+        sequence.Update(count > 0 ? &_order : nullptr);
     }
     std::vector<ScheduledNotification> QueueEnd() {
         std::vector<ScheduledNotification> found;
