@@ -106,6 +106,13 @@ void FrameLoop::RunFrames(long count) {
                 _quit = true;
                 break;
             }
+            // A minimised window runs no frames; they are not counted either.
+            if (_backend->IsPaused()) {
+                _backend->WaitWhilePaused();
+                _lastFrameAt = -1.0;
+                --i;
+                continue;
+            }
         }
         double started = Time::GetClock().Now();
         RunFrame();

@@ -92,3 +92,33 @@ TEST_F(FrameLoopTest, LoopDrivesTaskDelaysAndRoutinesWaitOnTasks) {
 }
 
 } // namespace
+
+namespace {
+
+// A platform that is minimised for its first two polls.
+class PausingBackend : public Engine::PlatformBackend {
+public:
+    void PollEvents() override { ++polls; }
+    bool QuitRequested() const override { return false; }
+    bool IsPaused() const override { return polls <= 2; }
+    void WaitWhilePaused() override { ++waits; }
+    void Present() override { ++presented; }
+    void WaitForNextFrame(double, double) override {}
+    int polls = 0;
+    int waits = 0;
+    int presented = 0;
+};
+
+TEST_F(FrameLoopTest, CountedFramesDoNotRunWhilePaused) {
+    PausingBackend backend;
+    loop->SetBackend(&backend);
+    loop->SetFixedDeltaTime(0.1);
+    loop->RunFrames(3);
+    EXPECT_EQ(backend.waits, 2);
+    EXPECT_EQ(backend.presented, 3);
+    EXPECT_EQ(Engine::Time::FrameCount(), 3);
+    EXPECT_NEAR(Engine::Time::TimeSinceStart(), 0.3, 1e-5);
+    loop->SetBackend(nullptr);
+}
+
+} // namespace
