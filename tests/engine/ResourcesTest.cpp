@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include "support/TempResources.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,21 +12,11 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("keldrin-res-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dir / "Tables");
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(_dir.string());
-    }
-    void TearDown() override {
-        Engine::Resources::SetRoot(_oldRoot);
-        std::filesystem::remove_all(_dir);
-    }
+    TestSupport::TempResources _resources{"Tables"};
+    const std::filesystem::path _dir = _resources.Path();
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(_dir / name, std::ios::binary) << text;
     }
-    std::filesystem::path _dir;
-    std::string _oldRoot;
 };
 
 TEST_F(ResourcesTest, JsonKeepsKeyOrder) {

@@ -2,6 +2,8 @@
 
 #include "engine/Resources.h"
 
+#include "support/TempResources.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -160,18 +162,8 @@ TEST(MapGenerator, LayoutThatEndsEarlyThrowsNamingIt) {
 
 class MapGeneratorResourceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("keldrin-layouts-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dir / "Floors/Layouts/Binary");
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(_dir.string());
-    }
-    void TearDown() override {
-        Engine::Resources::SetRoot(_oldRoot);
-        std::filesystem::remove_all(_dir);
-    }
-    std::filesystem::path _dir;
-    std::string _oldRoot;
+    TestSupport::TempResources _resources{"Floors/Layouts/Binary"};
+    const std::filesystem::path _dir = _resources.Path();
 };
 
 TEST_F(MapGeneratorResourceTest, ReadsLayoutByName) {

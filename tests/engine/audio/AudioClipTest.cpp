@@ -5,6 +5,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 
+#include "support/TempResources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,21 +32,11 @@ std::vector<uint8_t> Wav(int channels, int rate, const std::vector<int16_t>& sam
 
 class AudioClipTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("keldrin-audio-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dir / "Sounds");
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(_dir.string());
-    }
-    void TearDown() override {
-        Engine::Resources::SetRoot(_oldRoot);
-        std::filesystem::remove_all(_dir);
-    }
+    TestSupport::TempResources _resources{"Sounds"};
+    const std::filesystem::path _dir = _resources.Path();
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) {
         std::ofstream(_dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    std::filesystem::path _dir;
-    std::string _oldRoot;
 };
 
 TEST_F(AudioClipTest, WavLoadsByResourcePathAsFloats) {

@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
+#include "support/TempResources.h"
+
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
@@ -14,18 +16,8 @@ namespace {
 
 class TextureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() / ("keldrin-tex-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(_dir / "Textures");
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(_dir.string());
-    }
-    void TearDown() override {
-        Engine::Resources::SetRoot(_oldRoot);
-        std::filesystem::remove_all(_dir);
-    }
-    std::filesystem::path _dir;
-    std::string _oldRoot;
+    TestSupport::TempResources _resources{"Textures"};
+    const std::filesystem::path _dir = _resources.Path();
 };
 
 TEST_F(TextureTest, LoadsPngWithTheBottomRowFirst) {
