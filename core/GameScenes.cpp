@@ -252,6 +252,14 @@ void GameScenes::BuildGame(Engine::Scene&) {
     if (ui && map) {
         ui->_map = map;
     }
+    // The texts write into the HUD's one builder and name the tiers the resources load; the
+    // resources name the characters through the texts.
+    auto* localization = game.GetComponent<Localization>();
+    auto* resources = game.GetComponent<ResourcesController>();
+    if (ui && localization && resources) {
+        localization->Construct(ui->_stringBuilder, [resources]() -> const std::vector<std::string>& { return resources->GetAllTiers(); });
+        resources->Construct(ResourcesController::Links{{}, localization});
+    }
 }
 
 } // namespace Keldrin
