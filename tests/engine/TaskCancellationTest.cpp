@@ -2,6 +2,8 @@
 #include "engine/Task.h"
 #include "engine/Time.h"
 
+#include "support/TaskFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,32 +18,7 @@ using Engine::CancelReason;
 using Engine::Task;
 namespace Tasks = Engine::Tasks;
 
-class TaskCancellationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        _clock = std::make_shared<Engine::ManualClock>();
-        Engine::Time::SetClock(_clock);
-        Engine::Time::Reset();
-        Engine::Dispatcher::SetMainThread();
-        _timersBefore = Tasks::PendingTimers();
-    }
-    void TearDown() override {
-        // Every timer a test starts is done or removed by its end.
-        EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
-        Engine::Dispatcher::Drain();
-        Engine::Time::SetClock(std::make_shared<Engine::SteadyClock>());
-        Engine::Time::Reset();
-    }
-    void Frame(double seconds) {
-        _clock->Advance(seconds);
-        Engine::Time::BeginFrame(seconds);
-        Engine::Dispatcher::Drain();
-        Tasks::Tick();
-    }
-
-    std::shared_ptr<Engine::ManualClock> _clock;
-    size_t _timersBefore = 0;
-};
+using TaskCancellationTest = TestSupport::TaskFixture;
 
 // What a caller sees of an awaited operation: done, cancelled by the caller, or timed out.
 enum class Outcome { Pending, Done, Canceled, TimedOut };

@@ -4,6 +4,8 @@
 #include "engine/ThreadPool.h"
 #include "engine/Time.h"
 
+#include "support/TaskFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -21,36 +23,11 @@ using Engine::Task;
 using Engine::TaskStatus;
 namespace Tasks = Engine::Tasks;
 
-class TaskTest : public ::testing::Test {
+class TaskTest : public TestSupport::TaskFixture {
 protected:
-    void SetUp() override {
-        _clock = std::make_shared<Engine::ManualClock>();
-        Engine::Time::SetClock(_clock);
-        Engine::Time::Reset();
-        Engine::Dispatcher::SetMainThread();
-        _timersBefore = Tasks::PendingTimers();
-        Engine::Dispatcher::Drain();
-    }
-    void TearDown() override {
-        // Every timer a test starts is done or removed by its end.
-        EXPECT_EQ(Tasks::PendingTimers(), _timersBefore);
-        Engine::Dispatcher::Drain();
-        Engine::Time::SetClock(std::make_shared<Engine::SteadyClock>());
-        Engine::Time::Reset();
-    }
-    // One frame as the frame loop runs it: time advances, then the dispatcher and the timers.
-    void Frame(double seconds) {
-        _clock->Advance(seconds);
-        Engine::Time::BeginFrame(seconds);
-        Engine::Dispatcher::Drain();
-        Tasks::Tick();
-    }
     bool RunUntilDone(const Task<>& task) {
         return Engine::Dispatcher::RunUntil([&] { return task.IsCompleted(); }, 10.0);
     }
-
-    std::shared_ptr<Engine::ManualClock> _clock;
-    size_t _timersBefore = 0;
 };
 
 Task<int> Twice(Task<int> input) {
