@@ -1,6 +1,8 @@
 #pragma once
 // Offscreen screenshots read back for pixel checks.
 
+#include "engine/platform/GameHost.h"
+
 #include <stb_image.h>
 
 #include <glm/glm.hpp>
@@ -44,6 +46,18 @@ struct Png {
         return {float(p[0]) / 255.0f, float(p[1]) / 255.0f, float(p[2]) / 255.0f};
     }
 };
+
+// A windowed run drawn offscreen, silent and unpaced, whose last frame is written to file.
+inline Engine::HostOptions OffscreenShot(int width, int height, long frames, const std::string& file) {
+    Engine::HostOptions options;
+    options.width = width;
+    options.height = height;
+    options.frames = frames;
+    options.screenshot = file;
+    options.audio = false;
+    options.targetFrameRate = 0;
+    return options;
+}
 
 inline float Luma(const glm::vec3& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 

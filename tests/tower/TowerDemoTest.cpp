@@ -42,15 +42,9 @@ protected:
 
 TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     TestSupport::PinGlDriver();
-    Engine::HostOptions options;
-    options.width = 270;
-    options.height = 585;
     // Five seconds of game time: the rig's field of view settles on the tower's height.
-    options.frames = 100;
+    Engine::HostOptions options = TestSupport::OffscreenShot(270, 585, 100, _file.string());
     _loop.SetFixedDeltaTime(0.05);
-    options.screenshot = _file.string();
-    options.audio = false;
-    options.targetFrameRate = 0;
     std::string error;
     if (!_host.Start(options, error)) {
         GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";

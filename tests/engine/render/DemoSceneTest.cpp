@@ -42,13 +42,7 @@ protected:
 
 TEST_F(DemoSceneTest, ScreenshotShowsLitCubesInFog) {
     PinGlDriver();
-    Engine::HostOptions options;
-    options.width = 270;
-    options.height = 585;
-    options.frames = 3;
-    options.screenshot = _file.string();
-    options.audio = false;
-    options.targetFrameRate = 0;
+    Engine::HostOptions options = TestSupport::OffscreenShot(270, 585, 3, _file.string());
     std::string error;
     if (!_host.Start(options, error)) {
         GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";

@@ -53,13 +53,7 @@ protected:
 TEST_F(UiDemoSceneTest, ScreenshotShowsTextSpritesAndHidesTheFadedGroup) {
     PinGlDriver();
     Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
-    HostOptions options;
-    options.width = 540;
-    options.height = 1170;
-    options.frames = 3;
-    options.screenshot = _file.string();
-    options.audio = false;
-    options.targetFrameRate = 0;
+    HostOptions options = TestSupport::OffscreenShot(540, 1170, 3, _file.string());
     std::string error;
     if (!_host.Start(options, error)) {
         GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
