@@ -6,7 +6,10 @@
 #include "core/ProjectLifetimeScope.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "features/Landmark.h"
+#include "features/Milestones.h"
 #include "services/Analytics.h"
+#include "services/AnalyticsEnumNames.h"
 #include "ui/ColorCorrection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +19,24 @@ namespace Keldrin {
 void GameScenes::Register() {
     Engine::SceneManager::RegisterScene(StartupIndex, StartupName, BuildStartup);
     Engine::SceneManager::RegisterScene(GameIndex, GameName, BuildGame);
+}
+
+void GameScenes::WriteMilestoneAndLandmarkNames(const Localization& texts) {
+    for (const auto& location : Milestones::Items) {
+        for (Milestones::Milestone* milestone : location) {
+            milestone->Name = texts.GetMilestoneName(milestone->Id);
+        }
+    }
+    for (auto& location : Landmark::All) {
+        for (Landmark& landmark : location) {
+            landmark.Name = texts.GetMilestoneName(landmark.Id);
+            landmark.Description = texts.GetMilestoneDescription(landmark.Id);
+        }
+    }
+}
+
+void GameScenes::ReportLanguage(std::string_view systemLanguage, Localization::Lang chosen) {
+    Analytics::SendLang(systemLanguage, AnalyticsEnumNames::ToAnalyticsName(chosen));
 }
 
 void GameScenes::BuildStartup(Engine::Scene&) {
@@ -44,9 +65,9 @@ void GameScenes::BuildGame(Engine::Scene&) {
     game.AddComponent<LevelsController>();
     game.AddComponent<SoundController>();
     game.AddComponent<AmbientMusic>();
-    game.AddComponent<Localization>().SetLanguageReporter([](std::string_view system, Localization::Lang chosen) {
-        Analytics::SendLang(system, Localization::ResourceName(chosen));
-    });
+    auto& texts = game.AddComponent<Localization>();
+    texts.SetLanguageReporter(ReportLanguage);
+    texts.SetNamesUpdater(WriteMilestoneAndLandmarkNames);
     game.AddComponent<ResourcesController>();
     game.AddComponent<NotificationController>();
     game.AddComponent<SkinsController>();

@@ -2,7 +2,10 @@
 // The game's two scenes, built in code: the start-up scene (build index 0) with the root scope and
 // the logo, and the game scene (build index 1) with the game scope and every scene component.
 
+#include "core/Localization.h"
 #include "engine/Object.h"
+
+#include <string_view>
 
 namespace Keldrin {
 
@@ -16,6 +19,12 @@ public:
     static void Register();                                // Both scenes with the scene manager
     static void BuildStartup(Engine::Scene& scene);
     static void BuildGame(Engine::Scene& scene);
+
+    // What the game scene's localisation is handed before its first Init: the names updater writes
+    // the chosen table's names into the milestone and landmark tables, the reporter sends the
+    // "language" event.
+    static void WriteMilestoneAndLandmarkNames(const Localization& texts);
+    static void ReportLanguage(std::string_view systemLanguage, Localization::Lang chosen);
 };
 
 } // namespace Keldrin

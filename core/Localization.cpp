@@ -107,6 +107,13 @@ int Localization::GetPolishPluralIndex(int n) {
     return 2;
 }
 
+void Localization::Awake() { Init(); }
+
+void Localization::SetNamesUpdater(NamesUpdater updater) {
+    _updateNames = std::move(updater);
+    UpdateMilestonesAndLandmark();
+}
+
 void Localization::Init() { Init(Engine::GetSystemLanguage()); }
 
 void Localization::Init(Engine::SystemLanguage systemLanguage) {

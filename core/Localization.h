@@ -24,7 +24,7 @@ public:
     using TierList = std::function<const std::vector<std::string>&()>;
     // Told once at Init: the system language's engine name and the chosen language.
     using LanguageReporter = std::function<void(std::string_view systemLanguage, Lang chosen)>;
-    // Called at the end of Init, when milestone and landmark names can be written.
+    // Called at the end of Init, when milestone and landmark names can be written; set after Init, at once.
     using NamesUpdater = std::function<void(const Localization&)>;
 
     // What the character phrases read of a character; any record with these fields converts.
@@ -42,7 +42,7 @@ public:
     // The interface controller owns the shared builder and passes it in; until then phrases go to a builder of our own.
     void Construct(TextBuilder& sharedBuilder, TierList allTiers);
     void SetLanguageReporter(LanguageReporter reporter) { _reportLanguage = std::move(reporter); }
-    void SetNamesUpdater(NamesUpdater updater) { _updateNames = std::move(updater); }
+    void SetNamesUpdater(NamesUpdater updater);
 
     void Init();                                           // Once: language from the system language, table, cached words
     void Init(Engine::SystemLanguage systemLanguage);      // The same for a given system language
@@ -139,6 +139,9 @@ public:
     TextBuilder& GetCharacterDescriptionLevelAndBonusPhrase(const Character& c, int level) {
         return GetCharacterDescriptionLevelAndBonusPhrase(View(c), level);
     }
+
+protected:
+    void Awake() override;                                 // Init as soon as the component is created
 
 private:
     template <typename Character>

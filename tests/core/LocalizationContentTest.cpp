@@ -2,8 +2,12 @@
 // take the arguments that language's phrases pass, and the declined forms fit what the phrases cut.
 
 #include "core/CompositeFormat.h"
+#include "core/GameScenes.h"
 #include "core/Localization.h"
 #include "core/Utf8.h"
+#include "features/Landmark.h"
+#include "features/Milestones.h"
+#include "support/MilestoneTextsGuard.h"
 
 #include "engine/Resources.h"
 
@@ -363,6 +367,37 @@ TEST_F(LocalizationContentTest, TablesAreTranslations) {
     }
 }
 
+// The game scene's names updater over every table: 15 names and 9 descriptions, none of them empty.
+TEST_F(LocalizationContentTest, TheGamesUpdaterNamesEveryMilestoneAndLandmark) {
+    TestSupport::MilestoneTextsGuard keep;
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        auto loc = Load(language);
+        ASSERT_NO_THROW(GameScenes::WriteMilestoneAndLandmarkNames(*loc));
+        std::vector<int> named;
+        for (const auto& location : Milestones::Items) {
+            for (const Milestones::Milestone* m : location) {
+                EXPECT_FALSE(m->Name.empty()) << m->Id;
+                EXPECT_EQ(m->Name, loc->GetMilestoneName(m->Id));
+                named.push_back(m->Id);
+            }
+        }
+        std::vector<int> described;
+        for (const auto& location : Landmark::All) {
+            for (const Landmark& l : location) {
+                EXPECT_FALSE(l.Name.empty()) << l.Id;
+                EXPECT_FALSE(l.Description.empty()) << l.Id;
+                EXPECT_EQ(l.Name, loc->GetMilestoneName(l.Id));
+                EXPECT_EQ(l.Description, loc->GetMilestoneDescription(l.Id));
+                named.push_back(l.Id);
+                described.push_back(l.Id);
+            }
+        }
+        EXPECT_EQ(named, AllIds());
+        EXPECT_EQ(described, kLandmarkIds);
+    }
+}
+
 // Every phrase of every language over every id, type and tier: a missing entry throws naming it.
 TEST_F(LocalizationContentTest, EveryPhraseBuilds) {
     for (const Language& language : kLanguages) {
@@ -381,6 +416,7 @@ TEST_F(LocalizationContentTest, EveryPhraseBuilds) {
                 }
             }
             for (int id : AllIds()) {
+                EXPECT_NO_THROW(loc->GetMilestoneName(id)) << language.name << " milestone " << id;
                 EXPECT_NO_THROW(loc->GetMilestoneReachedPhrase(id)) << language.name << " milestone " << id;
                 EXPECT_NO_THROW(loc->GetReachHeightMissionPhrase(id)) << language.name << " milestone " << id;
             }

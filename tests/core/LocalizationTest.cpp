@@ -1,6 +1,7 @@
 #include "core/Localization.h"
 
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,31 @@ TEST_F(LocalizationTest, InitRunsOnce) {
     loc.Init(SystemLanguage::Russian);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(loc.Language(), Lang::English);
+}
+
+TEST_F(LocalizationTest, AnUpdaterSetAfterInitRunsAtOnce) {
+    Localization loc;
+    int updates = 0;
+    loc.SetNamesUpdater([&](const Localization&) { ++updates; });
+    EXPECT_EQ(updates, 0);   // nothing loaded yet
+    loc.Init(SystemLanguage::English);
+    EXPECT_EQ(updates, 1);
+
+    Localization late;
+    late.Init(SystemLanguage::English);
+    std::string pisa;
+    late.SetNamesUpdater([&](const Localization& l) { pisa = l.GetMilestoneName(200); });
+    EXPECT_EQ(pisa, "PISA");
+}
+
+TEST_F(LocalizationTest, TheComponentLoadsItsTableWhenCreated) {
+    Engine::SceneManager::Reset();
+    Engine::SetSystemLanguage(SystemLanguage::French);
+    auto& loc = Engine::GameObject::Create("Texts").AddComponent<Localization>();
+    Engine::SetSystemLanguage(std::nullopt);
+    EXPECT_TRUE(loc.IsInit());
+    EXPECT_EQ(loc.Language(), Lang::French);
+    Engine::SceneManager::Reset();
 }
 
 TEST_F(LocalizationTest, BrokenTableStopsInit) {

@@ -10,10 +10,12 @@
 #include "services/Analytics.h"
 #include "services/DesktopServices.h"
 #include "support/EngineFixture.h"
+#include "support/MilestoneTextsGuard.h"
 
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ class StartupFixture : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        _texts.emplace();
         if (const char* resources = std::getenv("KELDRIN_RESOURCES")) {
             Engine::Resources::SetRoot(resources);
         }
@@ -39,6 +42,7 @@ protected:
         EngineFixture::TearDown();
         _services.reset();
         Engine::SystemInfo::SetDeviceUniqueIdentifier(std::nullopt);
+        _texts.reset();
     }
 
     void Install(const ServicesConfig& config = {}) { _services = std::make_unique<DesktopServices>(config, std::string()); }
@@ -95,6 +99,7 @@ protected:
     std::unique_ptr<DesktopServices> _services;
 
 private:
+    std::optional<TestSupport::MilestoneTextsGuard> _texts;   // The game scene writes the names in
     std::mutex _mutex;
     std::vector<std::pair<double, std::string>> _lines;
     int _sink = 0;

@@ -48,7 +48,10 @@ protected:
         ambient = &root.AddComponent<AmbientMusic>();
         light = &root.AddComponent<LightController>();
         drone = &root.AddComponent<Drone>();
+        // The component loads its table when it is created, in the system language.
+        Engine::SetSystemLanguage(Engine::SystemLanguage::English);
         localization = &root.AddComponent<Localization>();
+        Engine::SetSystemLanguage(std::nullopt);
         localization->Init(Engine::SystemLanguage::English);
         speed = std::make_unique<SpeedFeature>(*ui, *tutorial, *mesh, *ambient, *light, tasks);
         hold = std::make_unique<HoldManagerFeature>(*ui, *tutorial);
