@@ -22,7 +22,9 @@ void UserConsentManager::StartFlow(std::function<void()> onFlowFinished, bool) {
     }
 }
 
-Engine::Task<void> UserConsentManager::ShowCmpFromSettings() { return Engine::Tasks::CompletedTask(); }
+Engine::Task<void> UserConsentManager::ShowCmpFromSettings() {
+    return _settingsForm ? _settingsForm() : Engine::Tasks::CompletedTask();
+}
 
 Engine::Task<void> UserConsentManager::ShowGdprPopup(bool, std::optional<std::string>) { return Engine::Tasks::CompletedTask(); }
 
@@ -30,6 +32,7 @@ void UserConsentManager::Reset() {
     GdprConsent = false;
     NeedShowCmpButton = false;
     _stepFailure.reset();
+    _settingsForm = nullptr;
     _finished = false;
 }
 

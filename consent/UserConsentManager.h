@@ -20,6 +20,8 @@ public:
     // Runs the consent steps; onFlowFinished runs at the end. A failing step throws out of here.
     void StartFlow(std::function<void()> onFlowFinished, bool flag);
     Engine::Task<void> ShowCmpFromSettings();              // Completes when the settings' form has closed
+    // What the settings' form does until it closes; without one it closes at once (the desktop has no form).
+    void SetSettingsForm(std::function<Engine::Task<void>()> form) { _settingsForm = std::move(form); }
     Engine::Task<void> ShowGdprPopup(bool fromSettings, std::optional<std::string> language);
     bool IsFlowFinished() const { return _finished; }
 
@@ -28,6 +30,7 @@ public:
 
 private:
     std::optional<std::string> _stepFailure;
+    std::function<Engine::Task<void>()> _settingsForm;
     bool _finished = false;
 };
 

@@ -275,7 +275,18 @@ bool GameController::ShouldShowConsentSettings() const { return Vantor::UserCons
 
 void GameController::OpenPrivacySettings() { Vantor::UserConsentManager::Instance().ShowGdprPopup(true, std::nullopt).Forget(); }
 
-void GameController::OpenConsentSettings() { Vantor::UserConsentManager::Instance().ShowCmpFromSettings().Forget(); }
+namespace {
+
+// The ad service hears the answer given in the form once the form has closed.
+Engine::Task<void> ShowConsentSettingsAsync() {
+    auto& consent = Vantor::UserConsentManager::Instance();
+    co_await consent.ShowCmpFromSettings();
+    Ads::SetUserConsent(consent.GdprConsent);
+}
+
+} // namespace
+
+void GameController::OpenConsentSettings() { ShowConsentSettingsAsync().Forget(); }
 
 bool GameController::SampleFrame(float frameTime) {
     if (_fpsElapsed >= FpsTestDuration) {

@@ -135,7 +135,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
     }
     _state->Points = location.Points.Value;
     _floorTypes->Load(location.FloorTypes);
-    _milestonesSystem->_reached = std::set<int>(location.Milestones.begin(), location.Milestones.end());
+    _milestonesSystem->_reached = location.Milestones;
 
     _state->Characters.clear();
     for (const CharacterSettings& saved : location.Characters) {
@@ -352,9 +352,7 @@ LocationSettings LevelsController::CreateLocationSettings() const {
     s.FloorsHistory = _sequence->GetFloorsHistory();
     s.LastFloorCount = _sequence->GetIndex();
     s.NextFloors = _state->Queue().ToArray();
-    for (int id : _milestonesSystem->_reached) {
-        s.Milestones.Add(id);
-    }
+    s.Milestones = _milestonesSystem->_reached;
     s.LastTimestamp = _clock->IsStarted() ? _clock->Now() : 0;
     for (const auto& type : _state->Types) {
         FloorTypeSettings t;

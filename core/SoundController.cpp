@@ -4,6 +4,7 @@
 #include "core/Constants.h"
 #include "core/Extensions.h"
 #include "core/LocalSettings.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -43,43 +44,68 @@ void SoundController::ReadSounds() {
     }
 }
 
-// The clips of the play operations come from a table of ours, field name to clip path.
+std::span<const SoundController::EffectClip> SoundController::EffectClips() {
+    static constexpr EffectClip clips[] = {
+        {"_addToBuildQueue", &SoundController::_addToBuildQueue}, {"_floorBuilt", &SoundController::_floorBuilt},
+        {"_openMenu", &SoundController::_openMenu}, {"_upgrade", &SoundController::_upgrade},
+        {"_evolve", &SoundController::_evolve}, {"_bigUnlock", &SoundController::_bigUnlock},
+        {"_inactiveButton", &SoundController::_inactiveButton}, {"_dialog", &SoundController::_dialog},
+        {"_closeMenu", &SoundController::_closeMenu}, {"_chestShaking", &SoundController::_chestShaking},
+        {"_goldenChestOpen", &SoundController::_goldenChestOpen}, {"_tv", &SoundController::_tv},
+        {"_empty", &SoundController::_empty}, {"_droneTap", &SoundController::_droneTap},
+        {"_photoShoot", &SoundController::_photoShoot}, {"_collectReward", &SoundController::_collectReward},
+        {"_chestOpen", &SoundController::_chestOpen}, {"_tapChallengeStart", &SoundController::_tapChallengeStart},
+        {"_goldenChestReveal", &SoundController::_goldenChestReveal},
+        {"_tapChallengeWin", &SoundController::_tapChallengeWin},
+        {"_tapChallengeFail", &SoundController::_tapChallengeFail}, {"_doorOpen", &SoundController::_doorOpen},
+        {"_doorClose", &SoundController::_doorClose}, {"_missionCompleted", &SoundController::_missionCompleted},
+        {"_imposters", &SoundController::_imposters}, {"_wheelRotation", &SoundController::_wheelRotation},
+        {"_tada", &SoundController::_tada},
+    };
+    return clips;
+}
+
+// The clips of the play operations come from a table of ours, field name to clip path. A clip that
+// is missing plays nothing; its first play says so.
 void SoundController::ReadEffectClips() {
     Engine::Json table = Engine::Resources::LoadJson("Sounds/effects");
-    auto clip = [&](const char* field) -> ClipPtr {
-        auto it = table.find(field);
+    _missingClips.clear();
+    for (const EffectClip& effect : EffectClips()) {
+        auto it = table.find(effect.Field);
         if (it == table.end() || !it->is_string()) {
-            return nullptr;
+            this->*effect.Clip = nullptr;
+            _missingClips.push_back({effect.Field, "is not in Sounds/effects.json"});
+            continue;
         }
-        return Engine::AudioClip::Load("Sounds/" + it->get<std::string>());
-    };
-    _addToBuildQueue = clip("_addToBuildQueue");
-    _floorBuilt = clip("_floorBuilt");
-    _openMenu = clip("_openMenu");
-    _upgrade = clip("_upgrade");
-    _evolve = clip("_evolve");
-    _bigUnlock = clip("_bigUnlock");
-    _inactiveButton = clip("_inactiveButton");
-    _dialog = clip("_dialog");
-    _closeMenu = clip("_closeMenu");
-    _chestShaking = clip("_chestShaking");
-    _goldenChestOpen = clip("_goldenChestOpen");
-    _tv = clip("_tv");
-    _empty = clip("_empty");
-    _droneTap = clip("_droneTap");
-    _photoShoot = clip("_photoShoot");
-    _collectReward = clip("_collectReward");
-    _chestOpen = clip("_chestOpen");
-    _tapChallengeStart = clip("_tapChallengeStart");
-    _goldenChestReveal = clip("_goldenChestReveal");
-    _tapChallengeWin = clip("_tapChallengeWin");
-    _tapChallengeFail = clip("_tapChallengeFail");
-    _doorOpen = clip("_doorOpen");
-    _doorClose = clip("_doorClose");
-    _missionCompleted = clip("_missionCompleted");
-    _imposters = clip("_imposters");
-    _wheelRotation = clip("_wheelRotation");
-    _tada = clip("_tada");
+        std::string path = "Sounds/" + it->get<std::string>();
+        this->*effect.Clip = Engine::AudioClip::Load(path);
+        if (!(this->*effect.Clip)) {
+            _missingClips.push_back({effect.Field, "names " + path + ", which is not a clip"});
+        }
+    }
+}
+
+void SoundController::ReportMissing(ClipPtr SoundController::*clip) {
+    for (const EffectClip& effect : EffectClips()) {
+        if (effect.Clip != clip) {
+            continue;
+        }
+        for (MissingClip& missing : _missingClips) {
+            if (missing.Field == effect.Field && !missing.Reported) {
+                missing.Reported = true;
+                Engine::Log::Warning("[SoundController] No sound for clip " + std::string(effect.Field) + ": it " +
+                                     missing.Reason);
+            }
+        }
+        return;
+    }
+}
+
+void SoundController::PlayEffect(ClipPtr SoundController::*clip, float pitch, float volume) {
+    if (!(this->*clip)) {
+        ReportMissing(clip);
+    }
+    PlayClip(this->*clip, pitch, false, volume, glm::vec3(0.0f));
 }
 
 Engine::AudioSource& SoundController::GetAudioSourceFromPool() {
@@ -160,7 +186,7 @@ void SoundController::Play(const std::string& name) {
 }
 
 void SoundController::Play(DoorSound sound) {
-    PlayClip(sound == DoorSound::Open ? _doorOpen : _doorClose, NAN, false, 1.0f, glm::vec3(0.0f));
+    PlayEffect(sound == DoorSound::Open ? &SoundController::_doorOpen : &SoundController::_doorClose, NAN);
 }
 
 void SoundController::SetSoundsEnabled(bool enabled) {
@@ -183,22 +209,21 @@ void SoundController::SetDroneSource(Engine::AudioSource* drone) {
     }
 }
 
-namespace {
-constexpr glm::vec3 kOrigin{0.0f};
-} // namespace
-
-void SoundController::PlayAddToQueue() { PlayClip(_addToBuildQueue, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlaySettings() { PlayClip(_addToBuildQueue, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayFloorBuilt() { PlayClip(_floorBuilt, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayOpenMenu() { PlayClip(_openMenu, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayCloseMenu() { PlayClip(_closeMenu, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayUpgrade(bool isEvolve) { PlayClip(isEvolve ? _evolve : _upgrade, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayBigUnlock() { PlayClip(_bigUnlock, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayInactiveButton() { PlayClip(_inactiveButton, 1.0f, false, 1.0f, kOrigin); }
+void SoundController::PlayAddToQueue() { PlayEffect(&SoundController::_addToBuildQueue); }
+void SoundController::PlaySettings() { PlayEffect(&SoundController::_addToBuildQueue); }
+void SoundController::PlayFloorBuilt() { PlayEffect(&SoundController::_floorBuilt); }
+void SoundController::PlayOpenMenu() { PlayEffect(&SoundController::_openMenu); }
+void SoundController::PlayCloseMenu() { PlayEffect(&SoundController::_closeMenu); }
+void SoundController::PlayUpgrade(bool isEvolve) { PlayEffect(isEvolve ? &SoundController::_evolve : &SoundController::_upgrade); }
+void SoundController::PlayBigUnlock() { PlayEffect(&SoundController::_bigUnlock); }
+void SoundController::PlayInactiveButton() { PlayEffect(&SoundController::_inactiveButton); }
 
 void SoundController::PlayDialog() {
     // A reused source keeps its last volume; a dialog loop plays at full volume.
-    _dialogPlayer = PlayLoopClip(_dialog, 1.0f, false, kOrigin);
+    if (!_dialog) {
+        ReportMissing(&SoundController::_dialog);
+    }
+    _dialogPlayer = PlayLoopClip(_dialog, 1.0f, false, glm::vec3(0.0f));
     if (_dialogPlayer) {
         _dialogPlayer->SetVolume(1.0f);
     }
@@ -211,22 +236,22 @@ void SoundController::StopDialog() {
     }
 }
 
-void SoundController::PlayChestShaking() { PlayClip(_chestShaking, 1.0f, false, 0.5f, kOrigin); }
-void SoundController::PlayGoldenChestOpen() { PlayClip(_goldenChestOpen, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayGoldenChestReveal() { PlayClip(_goldenChestReveal, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayTv() { PlayClip(_tv, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayEmpty() { PlayClip(_empty, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayDroneTap() { PlayClip(_droneTap, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayChestOpen() { PlayClip(_chestOpen, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayPhotoShoot() { PlayClip(_photoShoot, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayCollectReward() { PlayClip(_collectReward, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayTapChallengeStart() { PlayClip(_tapChallengeStart, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayTapChallengeWin() { PlayClip(_tapChallengeWin, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayTapChallengeFail() { PlayClip(_tapChallengeFail, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayMissionCompleted() { PlayClip(_missionCompleted, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayImposters() { PlayClip(_imposters, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayTaDa() { PlayClip(_tada, 1.0f, false, 1.0f, kOrigin); }
-void SoundController::PlayWheelRotation() { PlayClip(_wheelRotation, 1.0f, false, 1.0f, kOrigin); }
+void SoundController::PlayChestShaking() { PlayEffect(&SoundController::_chestShaking, 1.0f, 0.5f); }
+void SoundController::PlayGoldenChestOpen() { PlayEffect(&SoundController::_goldenChestOpen); }
+void SoundController::PlayGoldenChestReveal() { PlayEffect(&SoundController::_goldenChestReveal); }
+void SoundController::PlayTv() { PlayEffect(&SoundController::_tv); }
+void SoundController::PlayEmpty() { PlayEffect(&SoundController::_empty); }
+void SoundController::PlayDroneTap() { PlayEffect(&SoundController::_droneTap); }
+void SoundController::PlayChestOpen() { PlayEffect(&SoundController::_chestOpen); }
+void SoundController::PlayPhotoShoot() { PlayEffect(&SoundController::_photoShoot); }
+void SoundController::PlayCollectReward() { PlayEffect(&SoundController::_collectReward); }
+void SoundController::PlayTapChallengeStart() { PlayEffect(&SoundController::_tapChallengeStart); }
+void SoundController::PlayTapChallengeWin() { PlayEffect(&SoundController::_tapChallengeWin); }
+void SoundController::PlayTapChallengeFail() { PlayEffect(&SoundController::_tapChallengeFail); }
+void SoundController::PlayMissionCompleted() { PlayEffect(&SoundController::_missionCompleted); }
+void SoundController::PlayImposters() { PlayEffect(&SoundController::_imposters); }
+void SoundController::PlayTaDa() { PlayEffect(&SoundController::_tada); }
+void SoundController::PlayWheelRotation() { PlayEffect(&SoundController::_wheelRotation); }
 
 void AnimationEvents::ChestIdleStart() {
     if (_sound) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,8 +78,22 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A clip of a play operation: its field in "Sounds/effects.json" and the member it loads into.
+    struct EffectClip {
+        const char* Field;
+        ClipPtr SoundController::*Clip;
+    };
+    struct MissingClip {
+        const char* Field;
+        std::string Reason;
+        bool Reported = false;
+    };
+    static std::span<const EffectClip> EffectClips();
+
     void ReadSounds();
     void ReadEffectClips();
+    void PlayEffect(ClipPtr SoundController::*clip, float pitch = 1.0f, float volume = 1.0f);
+    void ReportMissing(ClipPtr SoundController::*clip);  // One warning per clip, at its first play
     Engine::AudioSource& GetAudioSourceFromPool();
     Engine::AudioSource& CreateSoundPoolObject();
     static float RandomPitch();
@@ -94,6 +109,7 @@ private:
     ClipPtr _tapChallengeStart, _goldenChestReveal, _tapChallengeWin, _tapChallengeFail, _doorOpen, _doorClose,
         _missionCompleted, _imposters, _wheelRotation, _tada;
     Engine::AudioSource* _dialogPlayer = nullptr;
+    std::vector<MissingClip> _missingClips;
     Engine::EventHandle _soundHandler;
 };
 

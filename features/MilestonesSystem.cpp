@@ -22,7 +22,7 @@ void MilestonesSystem::Load(int floorCount) {
 void MilestonesSystem::FloorFinished(int floor) {
     for (Milestones::Milestone* m : Milestones::Items[static_cast<size_t>(_location)]) {
         if (floor >= m->End) {
-            _reached.insert(m->Id);
+            _reached.Add(m->Id);
         }
     }
     Load(floor);

@@ -1,16 +1,18 @@
 #pragma once
 // Milestones and landmarks reached on the way up.
 
+#include "core/OrderedSet.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
 
-#include <set>
+#include <cstdint>
 
 namespace Keldrin {
 
 class MilestonesSystem {
 public:
-    std::set<int> _reached;                          // Reached milestone ids; loaded and saved with the location
+    // Reached milestone and landmark ids in the order they were reached; loaded and saved with the location.
+    OrderedSet<int32_t> _reached;
     Milestones::Milestone* Current = nullptr;        // The milestone being climbed; none when none is left
 
     void SetLocation(int location) { _location = location; }

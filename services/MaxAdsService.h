@@ -23,6 +23,7 @@ public:
     void SetUserConsent(bool consent) override { _consent = consent; }
 
     bool IsInitialized() const { return _initialized; }
+    bool HasUserConsent() const { return _consent; }
     const std::optional<std::string>& UserId() const { return _userId; }
 
 protected:

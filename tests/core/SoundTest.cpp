@@ -7,12 +7,16 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/Log.h"
 #include "support/EngineFixture.h"
+#include "support/TempResources.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +115,108 @@ TEST_F(SoundTest, MuteReachesEverySourceIncludingLaterOnesAndTheDrone) {
         EXPECT_FALSE(source->Mute());
     }
     EXPECT_FALSE(drone.Mute());
+}
+
+// The warnings logged while it lives.
+class WarningLog {
+public:
+    WarningLog() {
+        _sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view line) {
+            if (level == Engine::LogLevel::Warning) {
+                lines.emplace_back(line);
+            }
+        });
+    }
+    ~WarningLog() { Engine::Log::RemoveSink(_sink); }
+    WarningLog(const WarningLog&) = delete;
+    WarningLog& operator=(const WarningLog&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    int _sink = 0;
+};
+
+// Each play operation and the clip it must play, as the shipped "Sounds/effects.json" names them.
+struct PlayCase {
+    const char* name;
+    void (*play)(SoundController&);
+    const char* clip;   // under Sounds/Effects/
+    float volume;
+};
+
+const PlayCase kPlayCases[] = {
+    {"PlayAddToQueue", [](SoundController& s) { s.PlayAddToQueue(); }, "add_to_queue", 1.0f},
+    {"PlaySettings", [](SoundController& s) { s.PlaySettings(); }, "add_to_queue", 1.0f},
+    {"PlayFloorBuilt", [](SoundController& s) { s.PlayFloorBuilt(); }, "floor_built", 1.0f},
+    {"PlayOpenMenu", [](SoundController& s) { s.PlayOpenMenu(); }, "open_menu", 1.0f},
+    {"PlayCloseMenu", [](SoundController& s) { s.PlayCloseMenu(); }, "close_menu", 1.0f},
+    {"PlayUpgrade(false)", [](SoundController& s) { s.PlayUpgrade(false); }, "upgrade", 1.0f},
+    {"PlayUpgrade(true)", [](SoundController& s) { s.PlayUpgrade(true); }, "evolve", 1.0f},
+    {"PlayBigUnlock", [](SoundController& s) { s.PlayBigUnlock(); }, "big_unlock", 1.0f},
+    {"PlayInactiveButton", [](SoundController& s) { s.PlayInactiveButton(); }, "inactive_button", 1.0f},
+    {"PlayDialog", [](SoundController& s) { s.PlayDialog(); }, "dialog", 1.0f},
+    {"PlayChestShaking", [](SoundController& s) { s.PlayChestShaking(); }, "chest_shaking", 0.5f},
+    {"PlayGoldenChestOpen", [](SoundController& s) { s.PlayGoldenChestOpen(); }, "golden_chest_open", 1.0f},
+    {"PlayGoldenChestReveal", [](SoundController& s) { s.PlayGoldenChestReveal(); }, "golden_chest_reveal", 1.0f},
+    {"PlayTv", [](SoundController& s) { s.PlayTv(); }, "tv", 1.0f},
+    {"PlayEmpty", [](SoundController& s) { s.PlayEmpty(); }, "empty", 1.0f},
+    {"PlayDroneTap", [](SoundController& s) { s.PlayDroneTap(); }, "drone_tap", 1.0f},
+    {"PlayChestOpen", [](SoundController& s) { s.PlayChestOpen(); }, "chest_open", 1.0f},
+    {"PlayPhotoShoot", [](SoundController& s) { s.PlayPhotoShoot(); }, "photo_shoot", 1.0f},
+    {"PlayCollectReward", [](SoundController& s) { s.PlayCollectReward(); }, "collect_reward", 1.0f},
+    {"PlayTapChallengeStart", [](SoundController& s) { s.PlayTapChallengeStart(); }, "tap_challenge_start", 1.0f},
+    {"PlayTapChallengeWin", [](SoundController& s) { s.PlayTapChallengeWin(); }, "tap_challenge_win", 1.0f},
+    {"PlayTapChallengeFail", [](SoundController& s) { s.PlayTapChallengeFail(); }, "tap_challenge_fail", 1.0f},
+    {"PlayMissionCompleted", [](SoundController& s) { s.PlayMissionCompleted(); }, "mission_completed", 1.0f},
+    {"PlayImposters", [](SoundController& s) { s.PlayImposters(); }, "imposters", 1.0f},
+    {"PlayTaDa", [](SoundController& s) { s.PlayTaDa(); }, "tada", 1.0f},
+    {"PlayWheelRotation", [](SoundController& s) { s.PlayWheelRotation(); }, "wheel_rotation", 1.0f},
+    {"Play(DoorSound::Open)", [](SoundController& s) { s.Play(Keldrin::DoorSound::Open); }, "door_open", 1.0f},
+    {"Play(DoorSound::Close)", [](SoundController& s) { s.Play(Keldrin::DoorSound::Close); }, "door_close", 1.0f},
+};
+
+TEST_F(SoundTest, EveryPlayOperationFindsItsClip) {
+    WarningLog warnings;
+    for (const PlayCase& c : kPlayCases) {
+        // Nothing has finished (the mixer stands still), so every play takes a new source.
+        size_t before = sound->SoundPool().size();
+        c.play(*sound);
+        ASSERT_EQ(sound->SoundPool().size(), before + 1) << c.name << " played nothing";
+        const Engine::AudioSource& source = *sound->SoundPool().back();
+        ASSERT_NE(source.Clip(), nullptr) << c.name;
+        EXPECT_EQ(source.Clip()->Name(), std::string("Sounds/Effects/") + c.clip) << c.name;
+        EXPECT_TRUE(source.IsPlaying()) << c.name;
+        EXPECT_FLOAT_EQ(source.Volume(), c.volume) << c.name;
+    }
+    EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
+}
+
+TEST_F(SoundTest, AMissingClipPlaysNothingAndIsNamedOnceAtItsFirstPlay) {
+    TestSupport::TempResources resources({"Sounds"});
+    std::ofstream(resources.Path() / "Sounds" / "sounds.txt") << "";
+    // _tv names a file that is not there; every other field is absent.
+    std::ofstream(resources.Path() / "Sounds" / "effects.json") << R"({"_tv": "Effects/no_such_clip"})";
+    auto& missing = Engine::GameObject::Create("Missing").AddComponent<SoundController>();
+    missing.Construct(*ambient);
+
+    WarningLog warnings;
+    missing.PlayFloorBuilt();
+    missing.PlayFloorBuilt();
+    ASSERT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(warnings.lines[0], "[SoundController] No sound for clip _floorBuilt: it is not in Sounds/effects.json");
+    missing.PlayTv();
+    missing.PlayTv();
+    ASSERT_EQ(warnings.lines.size(), 2u);
+    EXPECT_EQ(warnings.lines[1],
+        "[SoundController] No sound for clip _tv: it names Sounds/Effects/no_such_clip, which is not a clip");
+    // Each clip of an operation is its own: the upgrade does not name the evolve clip.
+    missing.PlayUpgrade(false);
+    ASSERT_EQ(warnings.lines.size(), 3u);
+    EXPECT_NE(warnings.lines[2].find("clip _upgrade:"), std::string::npos);
+    missing.PlayDialog();
+    ASSERT_EQ(warnings.lines.size(), 4u);
+    EXPECT_NE(warnings.lines[3].find("clip _dialog:"), std::string::npos);
+    EXPECT_TRUE(missing.SoundPool().empty());
 }
 
 TEST_F(SoundTest, LayersFollowHoldSpeedAndTap) {

@@ -54,7 +54,7 @@ TEST(GameClockTest, MilestonesSystemFindsTheCurrentOneAndMarksReached) {
     ASSERT_NE(system.NextLandmark(), nullptr);
     EXPECT_EQ(system.NextLandmark()->Height, 14);
     system.FloorFinished(300);
-    EXPECT_TRUE(system._reached.contains(1));
+    EXPECT_TRUE(system._reached.Contains(1));
     EXPECT_EQ(system.Current, &Milestones::Space);
     EXPECT_EQ(system.NextLandmark(), nullptr);
     system.FloorFinished(1000);

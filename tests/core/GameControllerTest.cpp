@@ -1,0 +1,111 @@
+// The running-game root in the real game scene: the consent form of the settings and the reached
+// milestones it hands to the save writer.
+
+#include "core/GameController.h"
+
+#include "consent/UserConsentManager.h"
+#include "core/LevelsController.h"
+#include "core/SaveFiles.h"
+#include "core/SaveFormat.h"
+#include "core/StartupFixture.h"
+#include "features/MilestonesSystem.h"
+#include "services/MaxAdsService.h"
+#include "support/SaveSamples.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace Keldrin {
+namespace {
+
+// The game scene over a temporary data folder, offline.
+class GameControllerTest : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        _oldFolder = SaveFiles::Folder();
+        SaveFiles::SetFolder(folder.Path().string());
+    }
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        SaveFiles::SetFolder(_oldFolder);
+        StartupFixture::TearDown();
+    }
+    void StartGame() {
+        Install();
+        Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
+        Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+        Frames(1);
+    }
+    void EndRun() {
+        Engine::SceneManager::Reset();
+        _services.reset();
+    }
+    void WriteSave(const SaveData& save) {
+        int32_t progress = 0;
+        auto bytes = SaveFormat::Write(save, progress);
+        std::ofstream out(SaveFiles::Main(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::vector<uint8_t> ReadMain() {
+        std::ifstream in(SaveFiles::Main(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    TestSupport::TempFolder folder;
+
+private:
+    std::string _oldFolder;
+};
+
+TEST_F(GameControllerTest, AConsentChangeInTheSettingsReachesTheAdsOnceTheFormCloses) {
+    StartGame();
+    auto& consent = Vantor::UserConsentManager::Instance();
+    auto& ads = Game<MaxAdsService>();
+    ASSERT_FALSE(ads.HasUserConsent());
+    for (bool answer : {true, false}) {
+        Engine::CompletionSource<void> form;
+        consent.SetSettingsForm([form] { return form.GetTask(); });
+        Game<GameController>().OpenConsentSettings();
+        consent.GdprConsent = answer;   // the player answers in the open form
+        Frames(2);
+        EXPECT_EQ(ads.HasUserConsent(), !answer) << "heard before the form closed";
+        form.TrySetResult();
+        Frames(1);
+        EXPECT_EQ(ads.HasUserConsent(), answer);
+    }
+}
+
+// Two landmarks and then the first milestone, reached in that order: the saved set keeps the order
+// it was reached in, byte for byte, run after run.
+TEST_F(GameControllerTest, ReachedMilestonesAreSavedInTheOrderTheyWereReached) {
+    SaveData save;
+    save.TutorialSteps = 4;
+    auto earth = TestSupport::SampleLocation(0, 12, 1);
+    earth.Characters.clear();
+    earth.LastTimestamp = 0;
+    earth.Milestones = {200, 201, 1};
+    save.Locations.push_back(earth);
+    WriteSave(save);
+
+    const OrderedSet<int32_t> reached{200, 201, 1};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        StartGame();
+        EXPECT_EQ(Game<MilestonesSystem>()._reached, reached);
+        Game<LevelsController>().SaveAll(true);
+        EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Locations.at(0).Milestones, reached);
+        // The time stamp of 0, the count 3, then 200, 201, 1 as stored bytes; sorted would be 1, 200, 201.
+        const std::vector<uint8_t> stored = {0, 0, 0, 0, 0, 0, 0, 0, 3, 200, 201, 1};
+        const std::vector<uint8_t> sorted = {0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 200, 201};
+        auto plain = TestSupport::Descramble(ReadMain());
+        EXPECT_NE(std::search(plain.begin(), plain.end(), stored.begin(), stored.end()), plain.end());
+        EXPECT_EQ(std::search(plain.begin(), plain.end(), sorted.begin(), sorted.end()), plain.end());
+        EndRun();
+    }
+}
+
+} // namespace
+} // namespace Keldrin
