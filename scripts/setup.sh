@@ -29,6 +29,23 @@ keldrin_install_packages() {
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Without a display SDL would quietly draw offscreen and the game would run with nothing on screen:
+# refuse unless the run is headless, asks only for the help or a floors report, or names its video
+# driver (SDL_VIDEODRIVER=offscreen renders without a display on purpose).
+keldrin_require_display() {
+  local arg
+  for arg in "$@"; do
+    case "$arg" in
+      --headless | --help | -h | --floors-report) return 0 ;;
+    esac
+  done
+  if [ -n "${SDL_VIDEODRIVER:-}" ] || [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    return 0
+  fi
+  echo "No display: add --headless, or set DISPLAY (SDL_VIDEODRIVER=offscreen renders without one)" >&2
+  return 2
+}
+
 keldrin_configure() {
   local preset="$1"
   if [ ! -f "build/$preset/build.ninja" ]; then
