@@ -35,19 +35,8 @@ protected:
     }
     void StartGame() {
         Install();
-        Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
-        Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+        LoadGameScene();
         Frames(1);
-    }
-    void EndRun() {
-        Engine::SceneManager::Reset();
-        _services.reset();
-    }
-    void WriteSave(const SaveData& save) {
-        int32_t progress = 0;
-        auto bytes = SaveFormat::Write(save, progress);
-        std::ofstream out(SaveFiles::Main(), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     static std::vector<uint8_t> ReadMain() {
         std::ifstream in(SaveFiles::Main(), std::ios::binary);
@@ -88,7 +77,7 @@ TEST_F(GameControllerTest, ReachedMilestonesAreSavedInTheOrderTheyWereReached) {
     earth.LastTimestamp = 0;
     earth.Milestones = {200, 201, 1};
     save.Locations.push_back(earth);
-    WriteSave(save);
+    TestSupport::WriteSaveFile(SaveFiles::Main(), save);
 
     const OrderedSet<int32_t> reached{200, 201, 1};
     for (int run = 0; run < 2; ++run) {

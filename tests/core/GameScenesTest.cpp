@@ -25,8 +25,7 @@ protected:
     void BuildGameScene(SystemLanguage system) {
         Engine::SetSystemLanguage(system);
         Install();
-        Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
-        Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+        LoadGameScene();
     }
     static std::vector<Json> GeneralEvents(const std::string& name) {
         Analytics::FirebaseLoaded();
@@ -92,8 +91,7 @@ TEST_F(GameScenesTest, BuildingTheSceneLoadsTheLanguageWritesItsNamesAndReportsI
         auto events = GeneralEvents("language");
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0], (Json{{"system_language", c.systemName}, {"choosen_language", c.analyticsName}}));
-        Engine::SceneManager::Reset();
-        _services.reset();
+        EndRun();
     }
 }
 

@@ -51,20 +51,10 @@ protected:
         ServicesConfig config;
         config.ServerTimeHost = online ? server.BaseUrl() : std::string();
         Install(config);
-        Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
-        Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+        LoadGameScene();
         Frames(1);
     }
-    void EndRun() {
-        Engine::SceneManager::Reset();
-        _services.reset();
-    }
-    void WriteSave(const SaveData& save) {
-        int32_t progress = 0;
-        auto bytes = SaveFormat::Write(save, progress);
-        std::ofstream out(SaveFiles::Main(), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    void WriteSave(const SaveData& save) { TestSupport::WriteSaveFile(SaveFiles::Main(), save); }
     static SaveData Earth(int floors, int64_t lastTimestamp = 0) {
         SaveData save;
         save.Hard = 33;

@@ -54,6 +54,17 @@ protected:
         Engine::SceneManager::LoadScene(GameScenes::StartupIndex);
     }
 
+    // The game scene on its own, built at once as the scene manager builds it.
+    void LoadGameScene() {
+        Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
+        Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+    }
+    // Tears the scene and the services down, as quitting the app does.
+    void EndRun() {
+        Engine::SceneManager::Reset();
+        _services.reset();
+    }
+
     // Frames of 0.1 s until the game scene is active; false after `limit` frames.
     bool RunUntilGameScene(int limit = 400) {
         for (int i = 0; i < limit; ++i) {

@@ -4,6 +4,7 @@
 #include "core/SaveData.h"
 #include "core/SaveFormat.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,12 @@ inline Keldrin::SaveData SampleSave(int floorsPerLocation = 40) {
     return d;
 }
 
+// Writes a save as the game would have stored it.
+inline void WriteSaveFile(const std::string& path, const Keldrin::SaveData& save) {
+    int32_t progress = 0;
+    auto bytes = Keldrin::SaveFormat::Write(save, progress);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 } // namespace TestSupport
