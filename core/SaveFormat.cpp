@@ -24,6 +24,14 @@ constexpr int64_t TaskSize = 1 + 4 * 4 + 8 * 3 + 2;
 constexpr int64_t MinLocationSize = 1 + 8 + 1 + 1 + 4 + 4 + 1 + 8 + 1 + 1 + 1 + 4;
 constexpr int64_t MinPlayerSize = 4 + 4 + MinStringSize + 1;
 constexpr int64_t TrailerSize = 4;
+// Each floor copies its two names out of the dictionary, so a short file naming one long name from
+// many floors could ask for memory growing with the square of its size. Writer and reader both
+// refuse a save whose floors copy more name bytes than this per byte of the file.
+constexpr int64_t MaxNameBytesPerFileByte = 32;
+
+int64_t NameBytes(const FloorSettings& floor) {
+    return static_cast<int64_t>(floor.LayoutName.size() + floor.PaletteName.size());
+}
 
 [[noreturn]] void Refuse(const std::string& what) { throw SaveWriteError("Saving refused: " + what); }
 
@@ -58,12 +66,18 @@ uint32_t PackFloor(const FloorSettings& floor, int32_t layoutIndex, int32_t pale
         static_cast<uint32_t>(floor.FlipZ) << 28 | quarters << 29;
 }
 
-FloorSettings UnpackFloor(uint32_t packed, const std::vector<std::string>& names, int64_t offset) {
+FloorSettings UnpackFloor(uint32_t packed, const std::vector<std::string>& names, int64_t offset,
+    int64_t& nameBytesLeft) {
     uint32_t layout = packed & 0xFF;
     uint32_t palette = (packed >> 8) & 0xFF;
     if (layout >= names.size() || palette >= names.size()) {
         throw SaveFormatError("Floor at offset " + std::to_string(offset) + " names dictionary entries " +
             std::to_string(layout) + " and " + std::to_string(palette) + " of only " + std::to_string(names.size()));
+    }
+    nameBytesLeft -= static_cast<int64_t>(names[layout].size() + names[palette].size());
+    if (nameBytesLeft < 0) {
+        throw SaveFormatError("Floors up to offset " + std::to_string(offset) + " copy more than " +
+            std::to_string(MaxNameBytesPerFileByte) + " name bytes per byte of the file");
     }
     FloorSettings floor;
     floor.LayoutName = names[layout];
@@ -77,7 +91,7 @@ FloorSettings UnpackFloor(uint32_t packed, const std::vector<std::string>& names
     return floor;
 }
 
-void WriteLocation(BinaryWriter& w, const LocationSettings& location, int32_t& progress,
+void WriteLocation(BinaryWriter& w, const LocationSettings& location, int32_t& progress, int64_t& nameBytes,
     std::unordered_map<std::string, int32_t>& stringToIndex, std::vector<std::string>& indexToString) {
     w.WriteByte(CheckedByte(location.Index, "location Index"));
     w.WriteDouble(location.Points);
@@ -104,6 +118,7 @@ void WriteLocation(BinaryWriter& w, const LocationSettings& location, int32_t& p
         int32_t layout = SaveFormat::GetStringIndex(floor.LayoutName, stringToIndex, indexToString);
         int32_t palette = SaveFormat::GetStringIndex(floor.PaletteName, stringToIndex, indexToString);
         w.WriteUInt32(PackFloor(floor, layout, palette));
+        nameBytes += NameBytes(floor);
     }
     w.WriteInt32(location.LastFloorCount);
     w.WriteByte(CheckedCount(location.NextFloors.size(), "next floors"));
@@ -139,7 +154,7 @@ void WriteLocation(BinaryWriter& w, const LocationSettings& location, int32_t& p
     w.WriteInt32(location.DisplayedTasksCount);
 }
 
-LocationSettings ReadLocation(BinaryReader& r, const std::vector<std::string>& names) {
+LocationSettings ReadLocation(BinaryReader& r, const std::vector<std::string>& names, int64_t& nameBytesLeft) {
     LocationSettings location;
     location.Index = r.ReadByte();
     location.Points = r.ReadDouble();
@@ -167,7 +182,7 @@ LocationSettings ReadLocation(BinaryReader& r, const std::vector<std::string>& n
     location.FloorsHistory.reserve(static_cast<size_t>(floors));
     for (int32_t i = 0; i < floors; ++i) {
         int64_t at = r.Position();
-        location.FloorsHistory.push_back(UnpackFloor(r.ReadUInt32(), names, at));
+        location.FloorsHistory.push_back(UnpackFloor(r.ReadUInt32(), names, at, nameBytesLeft));
     }
     location.LastFloorCount = r.ReadInt32();
     count = r.ReadByte();
@@ -259,8 +274,9 @@ std::vector<uint8_t> SaveFormat::Write(const SaveData& settings, int32_t& progre
         w.WriteByte(0);
     }
     w.WriteByte(CheckedCount(settings.Locations.size(), "locations"));
+    int64_t nameBytes = 0;
     for (const LocationSettings& location : settings.Locations) {
-        WriteLocation(w, location, progress, stringToIndex, indexToString);
+        WriteLocation(w, location, progress, nameBytes, stringToIndex, indexToString);
     }
 
     w.WriteByte(static_cast<uint8_t>(indexToString.size()));
@@ -269,6 +285,10 @@ std::vector<uint8_t> SaveFormat::Write(const SaveData& settings, int32_t& progre
         dictionaryLength += static_cast<uint32_t>(WriteString(w, name));
     }
     w.WriteUInt32(dictionaryLength);
+    if (nameBytes > buffer.Length() * MaxNameBytesPerFileByte) {
+        Refuse("the floors copy " + std::to_string(nameBytes) + " name bytes, more than " +
+            std::to_string(MaxNameBytesPerFileByte) + " per byte of the file could be read back");
+    }
     return buffer.TakeBytes();
 }
 
@@ -343,8 +363,9 @@ SaveData SaveFormat::ReadBytes(std::vector<uint8_t> fileBytes) {
     count = r.ReadByte();
     r.RequireEntries(count, MinLocationSize, "locations");
     data.Locations.reserve(static_cast<size_t>(count));
+    int64_t nameBytesLeft = length * MaxNameBytesPerFileByte;
     for (int i = 0; i < count; ++i) {
-        data.Locations.push_back(ReadLocation(r, names));
+        data.Locations.push_back(ReadLocation(r, names, nameBytesLeft));
     }
     if (r.Position() != dictionaryStart) {
         throw SaveFormatError("Saving body ends at offset " + std::to_string(r.Position()) +

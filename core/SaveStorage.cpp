@@ -193,8 +193,7 @@ std::optional<SaveStorage::SaveSnapshot> SaveStorage::CreateSnapshot(const SaveD
     }
 }
 
-std::exception_ptr SaveStorage::WriteSaving(const SaveSnapshot& snapshot, bool& written) {
-    written = false;
+std::exception_ptr SaveStorage::WriteSaving(const SaveSnapshot& snapshot) {
     if (_beforeFileLock) {
         _beforeFileLock(snapshot.Generation);
     }
@@ -205,7 +204,6 @@ std::exception_ptr SaveStorage::WriteSaving(const SaveSnapshot& snapshot, bool& 
     try {
         WriteAtomically(snapshot.Data, SaveFiles::Temp(), SaveFiles::Main(), &SaveFiles::Backup());
         _lastWrittenGeneration = snapshot.Generation;
-        written = true;
         return nullptr;
     } catch (...) {
         return std::current_exception();
@@ -240,13 +238,14 @@ void SaveStorage::WriteAtomically(const std::vector<uint8_t>& data, const std::s
     _files.SyncDirectory(folder);
 }
 
-void SaveStorage::OnSavingWritten(const SaveSnapshot& snapshot, std::exception_ptr error, bool written) {
+void SaveStorage::OnSavingWritten(const SaveSnapshot& snapshot, std::exception_ptr error) {
     if (error) {
         HandleWriteError(error, "persistent_manager.save");
         return;
     }
-    // A skipped snapshot is older than what is on disk: uploading it would send stale progress.
-    if (_isCloudUploadHeld || !written) {
+    // A snapshot overtaken by a newer write, whether skipped or written before it, is older than
+    // what is on disk: uploading it would send stale progress (the newer write's outcome uploads).
+    if (_isCloudUploadHeld || _lastWrittenGeneration != snapshot.Generation) {
         return;
     }
     double now = Engine::Time::RealtimeSinceStartup();
@@ -328,9 +327,7 @@ void SaveStorage::Save(const SaveData& settings) {
     if (!snapshot) {
         return;
     }
-    bool written = false;
-    std::exception_ptr error = WriteSaving(*snapshot, written);
-    OnSavingWritten(*snapshot, error, written);
+    OnSavingWritten(*snapshot, WriteSaving(*snapshot));
 }
 
 Engine::Task<void> SaveStorage::SaveAsync(const SaveData& settings) {
@@ -341,12 +338,11 @@ Engine::Task<void> SaveStorage::SaveAsync(const SaveData& settings) {
     std::shared_ptr<bool> alive = _alive;
     BeginBackground();
     co_await Engine::Tasks::SwitchToThreadPool();
-    bool written = false;
-    std::exception_ptr error = WriteSaving(*snapshot, written);
+    std::exception_ptr error = WriteSaving(*snapshot);
     EndBackground();
     co_await Engine::Tasks::SwitchToMainThread();
     if (*alive) {
-        OnSavingWritten(*snapshot, error, written);
+        OnSavingWritten(*snapshot, error);
     }
 }
 

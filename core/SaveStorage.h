@@ -11,6 +11,7 @@
 #include "features/TournamentFeature.h"
 #include "ui/MessagePopup.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -67,8 +68,8 @@ private:
     void KeepCorruptedCopy(const std::string& path);
     void OnCloudSaveDownloaded();
     std::optional<SaveSnapshot> CreateSnapshot(const SaveData& settings);
-    std::exception_ptr WriteSaving(const SaveSnapshot& snapshot, bool& written);
-    void OnSavingWritten(const SaveSnapshot& snapshot, std::exception_ptr error, bool written);
+    std::exception_ptr WriteSaving(const SaveSnapshot& snapshot);
+    void OnSavingWritten(const SaveSnapshot& snapshot, std::exception_ptr error);
     void SendToCloud(const SaveSnapshot& snapshot);
     void HandleWriteError(std::exception_ptr e, const char* point);
     static bool IsDiskFull(std::exception_ptr e);
@@ -82,7 +83,9 @@ private:
     Engine::FileSystem& _files;
     std::mutex _fileLock;
     int64_t _lastSnapshotGeneration = 0;
-    int64_t _lastWrittenGeneration = 0;                      // Under _fileLock
+    // Changed under _fileLock; the main thread reads it without the lock to tell whether a snapshot
+    // is still the newest on disk, so an outcome never waits for another write in progress.
+    std::atomic<int64_t> _lastWrittenGeneration{0};
     int64_t _lastWrittenTournamentGeneration = 0;            // Under _fileLock
     float _lastCloudSaveTime;
     bool _isDiskFullAlertShown = false;

@@ -9,6 +9,12 @@ void LayoutReader::EndsEarly(const char* what) const {
                                 std::to_string(_position) + " (reading " + what + ")");
 }
 
+void LayoutReader::Require(size_t bytes, const char* what) const {
+    if (_bytes.size() - _position < bytes) {
+        EndsEarly(what);
+    }
+}
+
 uint8_t LayoutReader::ReadByte(const char* what) {
     if (_position >= _bytes.size()) {
         EndsEarly(what);
@@ -79,6 +85,8 @@ Floor MapGenerator::ConvertFromBytes(std::span<const uint8_t> bytes, std::string
 
 std::vector<BlockType> MapGenerator::LoadBlockTypes(LayoutReader& reader) {
     uint16_t count = reader.ReadUInt16("block count");
+    // Five bytes per block at least: a damaged count fails before the list is made.
+    reader.Require(size_t{count} * 5, "blocks");
     std::vector<BlockType> list(count);
     for (BlockType& block : list) {
         block.Id = reader.ReadByte("block id");

@@ -36,6 +36,7 @@ public:
     int8_t ReadSByte(const char* what) { return static_cast<int8_t>(ReadByte(what)); }
     uint16_t ReadUInt16(const char* what);
     std::string ReadString(const char* what);
+    void Require(size_t bytes, const char* what) const;  // Fails unless that many bytes are left
     size_t Position() const { return _position; }
 
 private:

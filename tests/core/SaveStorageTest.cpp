@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -291,26 +293,58 @@ TEST_F(SaveStorageTest, AsyncSaveWritesOnAPoolThreadAndReportsOnTheMainThread) {
 TEST_F(SaveStorageTest, OvertakenWriteIsSkipped) {
     Put(SaveFiles::Main(), FileOf(SaveWith(1, 1)));
     _storage->Load();
-    std::promise<void> newerInside;
-    std::shared_future<void> newerInsideFuture = newerInside.get_future().share();
-    std::once_flag once;
-    _fs.OnCall([&](FileOp, const std::string&) { std::call_once(once, [&] { newerInside.set_value(); }); });
-    // The older write waits until the newer one holds the lock and writes.
+    std::promise<void> newerDone;
+    std::shared_future<void> newerDoneFuture = newerDone.get_future().share();
+    // The older write reaches the lock only once the newer one is written and its outcome handled.
     _storage->SetBeforeFileLockHook([&](int64_t generation) {
         if (generation == 1) {
-            newerInsideFuture.wait();
+            newerDoneFuture.wait();
         }
     });
     auto older = _storage->SaveAsync(SaveWith(10, 1));
     auto newer = _storage->SaveAsync(SaveWith(20, 1));
-    Wait(older);
     Wait(newer);
+    ASSERT_EQ(_service.uploads.size(), 1u);
+    // Past the upload period, so only the skip keeps the older snapshot from the cloud.
+    _clock->Advance(SaveStorage::AndroidCloudSavePeriod + 1.0);
+    newerDone.set_value();
+    Wait(older);
     EXPECT_EQ(HardIn(SaveFiles::Main()), 20);
     EXPECT_EQ(HardIn(SaveFiles::Backup()), 1);
     EXPECT_EQ(_fs.Calls(FileOp::Write), 1);
     EXPECT_TRUE(CrashLog().empty());
     ASSERT_EQ(_service.uploads.size(), 1u);
     EXPECT_EQ(SaveFormat::ReadBytes(_service.uploads[0].data).Hard, 20);
+}
+
+// Waits without draining until that many actions are queued for the main thread.
+bool WaitForPending(size_t count) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Engine::Dispatcher::Pending() < count) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+TEST_F(SaveStorageTest, SnapshotOvertakenAfterItsWriteIsNotUploaded) {
+    Put(SaveFiles::Main(), FileOf(SaveWith(1, 1)));
+    _storage->Load();
+    // Both writes finish before either outcome runs, the older's first; no upload happened yet, so
+    // the period does not hide an upload of the older one.
+    auto older = _storage->SaveAsync(SaveWith(10, 1));
+    ASSERT_TRUE(WaitForPending(1));
+    auto newer = _storage->SaveAsync(SaveWith(20, 2));
+    ASSERT_TRUE(WaitForPending(2));
+    Wait(older);
+    Wait(newer);
+    EXPECT_EQ(HardIn(SaveFiles::Main()), 20);
+    EXPECT_EQ(HardIn(SaveFiles::Backup()), 10);
+    ASSERT_EQ(_service.uploads.size(), 1u);
+    EXPECT_EQ(SaveFormat::ReadBytes(_service.uploads[0].data).Hard, 20);
+    EXPECT_EQ(_service.uploads[0].progress, 2);
 }
 
 TEST_F(SaveStorageTest, DestroyingTheStorageWaitsForTheWriteAndDropsItsOutcome) {

@@ -3,6 +3,8 @@
 #include "engine/Resources.h"
 #include "tower/MapGenerator.h"
 
+#include "support/Fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +85,25 @@ TEST(LayoutWriter, RefusesValuesTheFormatCannotHold) {
             EXPECT_NE(std::string(e.what()).find("\"bad\""), std::string::npos) << e.what();
         }
     }
+}
+
+// A layout file made by hand, byte by byte: sizes 4 3 2; then per list its count and blocks (id x y z
+// flags, an item name after flag 64); then the walls.
+TEST(LayoutWriter, CheckedInLayoutReadsToKnownValuesAndWritesBack) {
+    const std::vector<uint8_t> file = TestSupport::ReadFixture("tower/fixtures/room.bytes");
+    ASSERT_EQ(file.size(), 85u);
+    Floor expected;
+    expected.Size = {4, 3, 2};
+    expected.Layout.Ceiling = {Block(1, 0, 2, 0)};
+    expected.Layout.Floor = {Block(1, 0, 0, 0), Block(1, 1, 0, 1, 90)};
+    expected.Layout.Stairs = {Block(4, 3, -2, 1, 270)};
+    expected.Layout.OuterWalls = {Block(2, 0, 1, 0, 225, -1, 0, -1)};
+    expected.Layout.Doors = {Block(3, 2, 1, 0, 0, 0, -1, 0)};
+    expected.Layout.Furniture = {Block(5, 1, 1, 1, 45, 0, 0, 0, "npc"), Block(6, 2, 1, 1, 0, 0, 0, 0, "lamp_hanging")};
+    expected.Layout.Bonus = {Block(7, 3, 1, 0)};
+    expected.Walls = {2, 3};
+    EXPECT_EQ(MapGenerator::ConvertFromBytes(file, "room"), expected);
+    EXPECT_EQ(LayoutWriter::ToBytes(expected, "room"), file);
 }
 
 } // namespace

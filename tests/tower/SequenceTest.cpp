@@ -1,5 +1,5 @@
 #include "engine/Object.h"
-#include "tower/CountingAllocator.h"
+#include "support/CountingAllocator.h"
 #include "tower/TowerFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-// The global allocation functions of the game tests, counting per thread.
+// The global allocation functions of the test binaries, counting per thread.
 
-#include "tower/CountingAllocator.h"
+#include "support/CountingAllocator.h"
 
 #include <cstdlib>
 #include <new>
@@ -8,9 +8,19 @@
 namespace {
 
 thread_local int64_t allocations = 0;
+thread_local int64_t allocatedBytes = 0;
+thread_local int64_t byteLimit = -1;   // Thread's total bytes beyond which allocations fail; -1 none
+
+void Count(std::size_t size) {
+    if (byteLimit >= 0 && size > static_cast<std::size_t>(byteLimit - allocatedBytes)) {
+        throw std::bad_alloc();
+    }
+    ++allocations;
+    allocatedBytes += static_cast<int64_t>(size);
+}
 
 void* Allocate(std::size_t size) {
-    ++allocations;
+    Count(size);
     if (void* p = std::malloc(size ? size : 1)) {
         return p;
     }
@@ -18,7 +28,7 @@ void* Allocate(std::size_t size) {
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
-    ++allocations;
+    Count(size);
     std::size_t a = static_cast<std::size_t>(align);
     std::size_t rounded = (size + a - 1) / a * a;
     if (void* p = std::aligned_alloc(a, rounded ? rounded : a)) {
@@ -32,6 +42,10 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace KeldrinTest {
 
 int64_t ThreadAllocations() { return allocations; }
+int64_t ThreadAllocatedBytes() { return allocatedBytes; }
+
+AllocationLimit::AllocationLimit(int64_t bytes) { byteLimit = allocatedBytes + bytes; }
+AllocationLimit::~AllocationLimit() { byteLimit = -1; }
 
 } // namespace KeldrinTest
 
