@@ -407,4 +407,35 @@ TEST_F(MapGeneratorCreateTest, LayoutWithoutPlateIsRefusedAtSceneStart) {
     }
 }
 
+struct HeightCase {
+    int height;
+    bool refused;
+};
+
+class FloorHeightTable : public MapGeneratorCreateTest, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(FloorHeightTable, HeightsOutsideOneToThirtyTwoAreRefusedAtSceneStart) {
+    const HeightCase& c = GetParam();
+    WriteFloor("tall", Plate(6, 6, c.height));
+    Keldrin::ResourcesController r;
+    r.Create();
+    Keldrin::MapGenerator map(r, {});
+    if (!c.refused) {
+        EXPECT_NO_THROW(map.SetBlocks(r.Blocks()));
+        return;
+    }
+    try {
+        map.SetBlocks(r.Blocks());
+        FAIL() << "no error for height " << c.height;
+    } catch (const Engine::ResourceError& e) {
+        std::string expected = "Layout \"tall\" is " + std::to_string(c.height) + " layers high; a floor has 1 to 32";
+        EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FloorHeightTable,
+                         ::testing::Values(HeightCase{0, true}, HeightCase{1, false}, HeightCase{32, false}, HeightCase{33, true},
+                                           HeightCase{255, true}),
+                         [](const auto& param) { return "Height" + std::to_string(param.param.height); });
+
 } // namespace
