@@ -26,7 +26,6 @@ size_t GameLifetimeScope::HasInjectMethodLookups() { return _hasInjectMethod.siz
 template <typename T>
 void GameLifetimeScope::RegisterSceneComponent(Engine::ContainerBuilder& builder) {
     _registeredComponents.insert(typeid(T));
-    _registrationOrder.emplace_back(typeid(T));
     T* found = GetGameObject().GetScene().FindComponent<T>(true);
     if (!found) {
         throw Engine::ResolveError("[GameLifetimeScope] The game scene has no " + Engine::TypeName(typeid(T)));
@@ -40,26 +39,12 @@ void GameLifetimeScope::RegisterSceneComponent(Engine::ContainerBuilder& builder
 }
 
 template <typename T>
-void GameLifetimeScope::RegisterSingle(Engine::ContainerBuilder& builder) {
-    _registrationOrder.emplace_back(typeid(T));
-    builder.Register<T>();
-}
-
-template <typename T>
-void GameLifetimeScope::RegisterInitializer(Engine::ContainerBuilder& builder) {
-    _registrationOrder.emplace_back(typeid(T));
-    builder.RegisterInitializer<T>();
-}
-
-template <typename T>
 void GameLifetimeScope::RegisterLazy(Engine::ContainerBuilder& builder) {
-    _registrationOrder.emplace_back(typeid(Engine::Lazy<T>));
     builder.RegisterLazy<T>();
 }
 
 void GameLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     _registeredComponents.clear();
-    _registrationOrder.clear();
     builder.RegisterBuildCallback([this](Engine::Resolver& resolver) { InjectOtherSceneComponents(resolver); });
     if (!ParentScope()) {
         ProjectServices::Register(builder);
@@ -122,36 +107,34 @@ void GameLifetimeScope::Configure(Engine::ContainerBuilder& builder) {
     RegisterSceneComponent<ConsentPopup>(builder);
     RegisterSceneComponent<MissionCompletedToast>(builder);
 
-    _registrationOrder.emplace_back(typeid(RemoteConfigLoader));
     builder.RegisterEntryPoint<RemoteConfigLoader>();
-    RegisterSingle<MapGenerator>(builder);
-    RegisterSingle<Sequence>(builder);
-    RegisterSingle<HoldManagerFeature>(builder);
-    RegisterSingle<SpeedFeature>(builder);
-    RegisterSingle<DroneFeature>(builder);
-    RegisterSingle<DoubleMoneyFeature>(builder);
-    RegisterSingle<DoubleSpeedFeature>(builder);
-    RegisterSingle<BoosterFeatures>(builder);
-    RegisterSingle<TournamentFeature>(builder);
-    RegisterSingle<TowerState>(builder);
+    builder.Register<MapGenerator>();
+    builder.Register<Sequence>();
+    builder.Register<HoldManagerFeature>();
+    builder.Register<SpeedFeature>();
+    builder.Register<DroneFeature>();
+    builder.Register<DoubleMoneyFeature>();
+    builder.Register<DoubleSpeedFeature>();
+    builder.Register<BoosterFeatures>();
+    builder.Register<TournamentFeature>();
+    builder.Register<TowerState>();
     // The files come from the storage's own default, not from the container.
-    _registrationOrder.emplace_back(typeid(SaveStorage));
     builder.Register<SaveStorage>([](Engine::Resolver& r) {
         return std::make_shared<SaveStorage>(r.Resolve<Localization>(), r.Resolve<MessagePopup>());
     });
-    RegisterSingle<Economy>(builder);
-    RegisterInitializer<FloorTypesSystem>(builder);
-    RegisterInitializer<BuildQueueSystem>(builder);
-    RegisterSingle<GameClock>(builder);
-    RegisterSingle<InterstitialPolicy>(builder);
-    RegisterSingle<MilestonesSystem>(builder);
-    RegisterSingle<BonusesSystem>(builder);
-    RegisterSingle<FloorBuildingSystem>(builder);
-    RegisterSingle<OfflineProgressSystem>(builder);
-    RegisterInitializer<TasksSystem>(builder);
-    RegisterInitializer<ShopSystem>(builder);
-    RegisterSingle<TapChallengeSystem>(builder);
-    RegisterInitializer<TournamentFlow>(builder);
+    builder.Register<Economy>();
+    builder.RegisterInitializer<FloorTypesSystem>();
+    builder.RegisterInitializer<BuildQueueSystem>();
+    builder.Register<GameClock>();
+    builder.Register<InterstitialPolicy>();
+    builder.Register<MilestonesSystem>();
+    builder.Register<BonusesSystem>();
+    builder.Register<FloorBuildingSystem>();
+    builder.Register<OfflineProgressSystem>();
+    builder.RegisterInitializer<TasksSystem>();
+    builder.RegisterInitializer<ShopSystem>();
+    builder.Register<TapChallengeSystem>();
+    builder.RegisterInitializer<TournamentFlow>();
 
     RegisterLazy<BonusesSystem>(builder);
     RegisterLazy<BuildQueueSystem>(builder);

@@ -22,7 +22,6 @@ public:
     static size_t HasInjectMethodLookups();                // Types looked up so far, for the cache's tests
 
     const std::unordered_set<std::type_index>& RegisteredComponents() const { return _registeredComponents; }
-    const std::vector<std::type_index>& RegistrationOrder() const { return _registrationOrder; }
 
 protected:
     void Configure(Engine::ContainerBuilder& builder) override;
@@ -32,14 +31,9 @@ private:
     void RegisterSceneComponent(Engine::ContainerBuilder& builder);
     template <typename T>
     void RegisterLazy(Engine::ContainerBuilder& builder);
-    template <typename T>
-    void RegisterSingle(Engine::ContainerBuilder& builder);
-    template <typename T>
-    void RegisterInitializer(Engine::ContainerBuilder& builder);
     void InjectOtherSceneComponents(Engine::Resolver& resolver);
 
     std::unordered_set<std::type_index> _registeredComponents;
-    std::vector<std::type_index> _registrationOrder;      // Every registration of this scope, in order
     std::vector<Engine::Component*> _components;          // Reused while injecting
     static std::unordered_map<std::type_index, bool> _hasInjectMethod;
 };

@@ -170,14 +170,15 @@ void Scope::Build(const std::function<void(ContainerBuilder&)>& configure) {
         callback(_resolver);
     }
     _built = true;
-    for (auto& init : _initializers) {
-        init(_resolver);
-    }
-    for (auto& start : _startables) {
-        start(_resolver);
-    }
-    for (auto& start : _asyncStartables) {
-        start(_resolver);
+    Run(_initializers);
+    Run(_startables);
+    Run(_asyncStartables);
+}
+
+void Scope::Run(std::vector<EntryPoint>& entryPoints) {
+    for (EntryPoint& e : entryPoints) {
+        e.run(_resolver);
+        _runOrder.push_back(e.type);
     }
 }
 

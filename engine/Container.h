@@ -245,20 +245,32 @@ public:
     Registration* Find(std::type_index type);                       // Here or in a parent
     Registration* FindLocal(std::type_index type);                  // Here only
     Registration& Add(std::type_index type);
+    // Types registered here, each at its first registration.
+    const std::vector<std::type_index>& RegistrationOrder() const { return _order; }
+    // Types whose Initialize, Start or StartAsync the build has run, in the order it ran them.
+    const std::vector<std::type_index>& RunOrder() const { return _runOrder; }
 
 private:
     friend class ContainerBuilder;
     friend class Resolver;
     void* Instance(Registration& reg);
 
+    // An initialiser or entry point: the type it belongs to and how to run it.
+    struct EntryPoint {
+        std::type_index type;
+        std::function<void(Resolver&)> run;
+    };
+    void Run(std::vector<EntryPoint>& entryPoints);
+
     Scope* _parent;
     Resolver _resolver;
     std::unordered_map<std::type_index, std::unique_ptr<Registration>> _registrations;
     std::vector<std::type_index> _order;
     std::vector<std::function<void(Resolver&)>> _buildCallbacks;
-    std::vector<std::function<void(Resolver&)>> _initializers;
-    std::vector<std::function<void(Resolver&)>> _startables;
-    std::vector<std::function<void(Resolver&)>> _asyncStartables;
+    std::vector<EntryPoint> _initializers;
+    std::vector<EntryPoint> _startables;
+    std::vector<EntryPoint> _asyncStartables;
+    std::vector<std::type_index> _runOrder;
     std::vector<std::shared_ptr<void>> _keepAlive;                  // What async entry points returned
     CancellationTokenSource _disposal;
     std::vector<Registration*> _created;                            // Creation order, for disposal
@@ -412,7 +424,7 @@ void ContainerBuilder::RegisterInitializer() {
     if (!_scope->FindLocal(typeid(T))) {
         Register<T>();
     }
-    _scope->_initializers.push_back([](Resolver& r) { r.Resolve<T>().Initialize(); });
+    _scope->_initializers.push_back({typeid(T), [](Resolver& r) { r.Resolve<T>().Initialize(); }});
 }
 
 template <typename T>
@@ -420,7 +432,7 @@ void ContainerBuilder::RegisterEntryPoint() {
     if (!_scope->FindLocal(typeid(T))) {
         Register<T>();
     }
-    _scope->_startables.push_back([](Resolver& r) { r.Resolve<T>().Start(); });
+    _scope->_startables.push_back({typeid(T), [](Resolver& r) { r.Resolve<T>().Start(); }});
 }
 
 template <typename T>
@@ -429,7 +441,7 @@ void ContainerBuilder::RegisterAsyncEntryPoint() {
         Register<T>();
     }
     Scope* scope = _scope;
-    _scope->_asyncStartables.push_back([scope](Resolver& r) {
+    _scope->_asyncStartables.push_back({typeid(T), [scope](Resolver& r) {
         auto start = [&]() -> decltype(auto) {
             if constexpr (Detail::HasStartAsyncWithToken<T>) {
                 return r.Resolve<T>().StartAsync(scope->DisposalToken());
@@ -443,7 +455,7 @@ void ContainerBuilder::RegisterAsyncEntryPoint() {
         } else {
             scope->_keepAlive.push_back(std::make_shared<Result>(start()));
         }
-    });
+    }});
 }
 
 } // namespace Engine

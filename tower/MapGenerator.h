@@ -52,6 +52,7 @@ public:
     static constexpr const char* LayoutsPath = "Floors/Layouts/Binary/";
     static constexpr int GridSize = 30;          // The floor grid is GridSize x GridSize cells
     static constexpr size_t BufferCapacity = 2048;
+    static constexpr int MaxFloorHeight = 32;    // Cell keys hold heights in five bits
 
     MapGenerator(ResourcesController& resources, Engine::Lazy<Sequence> sequence);
     ~MapGenerator();
@@ -92,7 +93,8 @@ public:
     }
 
     // Refuses a layout that cannot give a build order: one without a floor-plate block on its own
-    // rectangle. Throws a resource error naming the layout.
+    // rectangle, or one whose height is outside 1 to MaxFloorHeight. Throws a resource error
+    // naming the layout.
     static void CheckLayout(const Floor& floor, std::string_view name);
 
     // Flags of the layout format.

@@ -623,6 +623,12 @@ FloorType& MapGenerator::PrepareNextLevelSyncFast(FloorSettings& settings) {
 }
 
 void MapGenerator::CheckLayout(const Floor& floor, std::string_view name) {
+    // A height of 0 would put the floor's top row at -1; above the key's five bits the ceiling
+    // merge would read another cell's wall.
+    if (floor.Size.y < 1 || floor.Size.y > MaxFloorHeight) {
+        throw Engine::ResourceError("Layout \"" + std::string(name) + "\" is " + std::to_string(floor.Size.y) +
+                                    " layers high; a floor has 1 to " + std::to_string(MaxFloorHeight));
+    }
     for (const BlockType& e : floor.Layout.Floor) {
         if (e.X >= 0 && e.X < floor.Size.x && e.Z >= 0 && e.Z < floor.Size.z) {
             return;

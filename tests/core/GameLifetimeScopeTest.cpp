@@ -3,6 +3,8 @@
 #include "core/StartupFixture.h"
 
 #include <stdexcept>
+#include <typeindex>
+#include <vector>
 
 namespace Keldrin {
 namespace {
@@ -59,27 +61,49 @@ TEST_F(GameLifetimeScopeTest, TheHudOwnsTheLocationMap) {
 
 TEST_F(GameLifetimeScopeTest, RegistersInTheOrderOfItsTable) {
     LoadGame();
-    const auto& order = GameScope().RegistrationOrder();
-    ASSERT_EQ(order.size(), 56u + 1u + 24u + 12u);
-    struct Case {
-        size_t index;
-        std::type_index type;
-    } cases[] = {
-        {0, typeid(GameController)},
-        {10, typeid(Localization)},
-        {15, typeid(MaxAdsService)},
-        {55, typeid(MissionCompletedToast)},
-        {56, typeid(RemoteConfigLoader)},
-        {57, typeid(MapGenerator)},
-        {68, typeid(Economy)},
-        {69, typeid(FloorTypesSystem)},
-        {80, typeid(TournamentFlow)},
-        {81, typeid(Engine::Lazy<BonusesSystem>)},
-        {92, typeid(Engine::Lazy<TutorialController>)},
+    // On its own the scope first registers the app-wide services; then the table, group by group.
+    const std::vector<std::type_index> expected = {
+        typeid(AppIdentity), typeid(ServerTimeClient),
+        // Scene components
+        typeid(GameController), typeid(LevelsController), typeid(UIController), typeid(MeshController), typeid(TowerEnvironment),
+        typeid(TutorialController), typeid(SoundController), typeid(AmbientMusic), typeid(SkinsController), typeid(ResourcesController),
+        typeid(Localization), typeid(NotificationController), typeid(LightController), typeid(NpcController), typeid(CameraForwardSmooth),
+        typeid(MaxAdsService), typeid(AppsFlyerAnalyticsServiceImplementor), typeid(Drone), typeid(CakeBonus), typeid(CatBonus),
+        typeid(ChestBonus), typeid(DroneBonus), typeid(DuckgirlBonus), typeid(EndPortalBonus), typeid(HoldManagerBonus),
+        typeid(ImpostersBonus), typeid(NewCharacterBonus), typeid(SpeedBonus), typeid(UserInputCameraControl), typeid(TapProgress),
+        typeid(TasksPopup), typeid(Shop), typeid(CharactersMenu), typeid(SettingsPopup), typeid(TournamentPopup),
+        typeid(TournamentWinPopup), typeid(FloorTypeUpgrades), typeid(Map), typeid(DoubleMoneyPopup), typeid(BuildMenu),
+        typeid(MilestoneLandmarkPopup), typeid(NotEnoughPopup), typeid(FastUpgrade), typeid(TapChallengePopup), typeid(DoubleMoneyButton),
+        typeid(GlobalProgress), typeid(TournamentButton), typeid(DoubleSpeedTimer), typeid(NewFloorType), typeid(OfflineProgress),
+        typeid(AndroidRateUsPopup), typeid(QuitConfirmPopup), typeid(MessagePopup), typeid(NoInternet), typeid(ConsentPopup),
+        typeid(MissionCompletedToast),
+        // The start entry point
+        typeid(RemoteConfigLoader),
+        // Single instances and initialisers
+        typeid(MapGenerator), typeid(Sequence), typeid(HoldManagerFeature), typeid(SpeedFeature), typeid(DroneFeature),
+        typeid(DoubleMoneyFeature), typeid(DoubleSpeedFeature), typeid(BoosterFeatures), typeid(TournamentFeature), typeid(TowerState),
+        typeid(SaveStorage), typeid(Economy), typeid(FloorTypesSystem), typeid(BuildQueueSystem), typeid(GameClock),
+        typeid(InterstitialPolicy), typeid(MilestonesSystem), typeid(BonusesSystem), typeid(FloorBuildingSystem),
+        typeid(OfflineProgressSystem), typeid(TasksSystem), typeid(ShopSystem), typeid(TapChallengeSystem), typeid(TournamentFlow),
+        // Lazy handles
+        typeid(Engine::Lazy<BonusesSystem>), typeid(Engine::Lazy<BuildQueueSystem>), typeid(Engine::Lazy<DoubleSpeedFeature>),
+        typeid(Engine::Lazy<FloorBuildingSystem>), typeid(Engine::Lazy<FloorTypesSystem>), typeid(Engine::Lazy<HoldManagerFeature>),
+        typeid(Engine::Lazy<LevelsController>), typeid(Engine::Lazy<MeshController>), typeid(Engine::Lazy<MessagePopup>),
+        typeid(Engine::Lazy<Sequence>), typeid(Engine::Lazy<SpeedFeature>), typeid(Engine::Lazy<TutorialController>),
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(order[c.index], c.type) << c.index << ": " << Engine::TypeName(order[c.index]);
+    ASSERT_EQ(expected.size(), 2u + GameLifetimeScope::SceneComponentCount + 1u + 24u + GameLifetimeScope::LazyHandleCount);
+    const auto& order = GameScope().GetScopeObject()->RegistrationOrder();
+    ASSERT_EQ(order.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(order[i], expected[i]) << i << ": " << Engine::TypeName(order[i]) << " instead of " << Engine::TypeName(expected[i]);
     }
+}
+
+TEST_F(GameLifetimeScopeTest, RunsItsInitialisersInRegistrationOrderThenTheStart) {
+    LoadGame();
+    const std::vector<std::type_index> expected = {typeid(FloorTypesSystem), typeid(BuildQueueSystem), typeid(TasksSystem),
+                                                   typeid(ShopSystem), typeid(TournamentFlow), typeid(RemoteConfigLoader)};
+    EXPECT_EQ(GameScope().GetScopeObject()->RunOrder(), expected);
 }
 
 TEST_F(GameLifetimeScopeTest, LazyHandlesGiveTheOneInstance) {

@@ -4,6 +4,7 @@
 #include "support/EngineFixture.h"
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace {
@@ -148,6 +149,35 @@ TEST_F(ContainerTest, InitialisersRunInRegistrationOrderThenStartEntryPoints) {
         b.RegisterBuildCallback([](Engine::Resolver&) { g_log->push_back("callback"); });
     });
     EXPECT_EQ(log, (std::vector<std::string>{"callback", "Init2.Initialize", "Bank()", "Init.Initialize", "Starter.Start"}));
+    using Types = std::vector<std::type_index>;
+    EXPECT_EQ(scope.RunOrder(), (Types{typeid(Init2), typeid(Init), typeid(Starter)}));
+    EXPECT_EQ(scope.RegistrationOrder(), (Types{typeid(Starter), typeid(Clock), typeid(Bank), typeid(Init2), typeid(Init)}));
+}
+
+TEST_F(ContainerTest, ChildAskedForAParentsInstanceGetsTheParentsOwn) {
+    Bank* bank = nullptr;
+    {
+        Engine::Scope root;
+        root.Build([](Engine::ContainerBuilder& b) {
+            b.Register<Clock>();
+            b.Register<Bank>();
+            b.Register<Disposable>();
+        });
+        {
+            Engine::Scope child(&root);
+            // The child's own clock must not reach the parent's bank.
+            child.Build([](Engine::ContainerBuilder& b) { b.Register<Clock>(); });
+            bank = &child.GetResolver().Resolve<Bank>();
+            child.GetResolver().Resolve<Disposable>();
+            EXPECT_EQ(&bank->clock, &root.GetResolver().Resolve<Clock>());
+            EXPECT_NE(&bank->clock, &child.GetResolver().Resolve<Clock>());
+            EXPECT_EQ(&root.GetResolver().Resolve<Bank>(), bank);
+        }
+        // The parent's instances outlive the child that first asked for them.
+        EXPECT_EQ(&root.GetResolver().Resolve<Bank>(), bank);
+        EXPECT_EQ(log, (std::vector<std::string>{"Bank()"}));
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"Bank()", "Disposable.Dispose"}));
 }
 
 TEST_F(ContainerTest, ChildScopeResolvesFromItsParentAndDisposesAtEnd) {

@@ -76,6 +76,41 @@ TEST(EventTest, HandlerAddedDuringRaiseRunsFromTheNextRaise) {
     EXPECT_EQ(added, 1);
 }
 
+// A handler small enough to live inside the event's own storage, which sees where it runs from.
+struct PlaceWatcher {
+    struct Probe {
+        Engine::Event<int>* event;
+        std::vector<const void*> places;
+        int addedCalls = 0;
+    };
+    Probe* probe;
+    void operator()(int depth) const {
+        // Nothing of this object is read after handlers are added.
+        Probe* p = probe;
+        p->places.push_back(this);
+        if (depth == 0) {
+            for (int i = 0; i < 16; ++i) {
+                p->event->Add([p](int) { ++p->addedCalls; });
+            }
+            p->event->Raise(1);
+        }
+    }
+};
+
+TEST(EventTest, HandlersAddedDuringARaiseLeaveTheRunningOneInPlace) {
+    Engine::Event<int> event;
+    PlaceWatcher::Probe probe{&event, {}, 0};
+    event.Add(PlaceWatcher{&probe});
+    event.Raise(0);
+    // The nested raise found the running handler where it was, and none of the added ones yet.
+    ASSERT_EQ(probe.places.size(), 2u);
+    EXPECT_EQ(probe.places[0], probe.places[1]);
+    EXPECT_EQ(probe.addedCalls, 0);
+    EXPECT_EQ(event.Count(), 17u);
+    event.Raise(2);
+    EXPECT_EQ(probe.addedCalls, 16);
+}
+
 TEST(EventTest, HandlerAddedAndRemovedInTheSameRaiseIsNeverCalled) {
     Engine::Event<> event;
     int added = 0;

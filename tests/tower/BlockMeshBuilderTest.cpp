@@ -1,5 +1,6 @@
 #include "tower/BlockMeshBuilder.h"
 
+#include "engine/Object.h"
 #include "tower/CubeMesh.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,86 @@ TEST_F(BlockMeshBuilderTest, SideShadingFromTheCellsBelowAndBeside) {
     EXPECT_FLOAT_EQ(solid.Colors()[3].r, 0.5f);
 }
 
+TEST_F(BlockMeshBuilderTest, FacesComeInOrderWithTheirCorners) {
+    Put(10, 3, 10, plain);
+    builder.BuildChunk(*grid, {10, 3, 10}, {11, 4, 11}, solid, translucent);
+    // -Z, -X, top, +Z, +X; each face's corners 0 to 3.
+    const glm::vec3 expected[] = {
+        {9.5f, 3, 9.5f},   {10.5f, 3, 9.5f},  {9.5f, 4, 9.5f},   {10.5f, 4, 9.5f},
+        {9.5f, 3, 10.5f},  {9.5f, 3, 9.5f},   {9.5f, 4, 10.5f},  {9.5f, 4, 9.5f},
+        {9.5f, 4, 9.5f},   {10.5f, 4, 9.5f},  {9.5f, 4, 10.5f},  {10.5f, 4, 10.5f},
+        {10.5f, 3, 10.5f}, {9.5f, 3, 10.5f},  {10.5f, 4, 10.5f}, {9.5f, 4, 10.5f},
+        {10.5f, 3, 9.5f},  {10.5f, 3, 10.5f}, {10.5f, 4, 9.5f},  {10.5f, 4, 10.5f},
+    };
+    ASSERT_EQ(solid.VertexCount(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(solid.Vertices()[i], expected[i]) << i;
+    }
+    // Each face: b, b+2, b+1, b+2, b+3, b+1.
+    const std::vector<uint32_t> secondFace = {4, 6, 5, 6, 7, 5};
+    EXPECT_EQ(std::vector<uint32_t>(solid.Triangles().begin() + 6, solid.Triangles().begin() + 12), secondFace);
+}
+
+// B is the cell diagonally below across the face, S the one beside it across the face.
+TEST_F(BlockMeshBuilderTest, SideShadingOfEveryFace) {
+    struct Case {
+        const char* name;
+        size_t face;           // Position among the five faces drawn
+        glm::ivec3 b, s;
+        float onlyB[4], onlyS[4], both[4];
+    };
+    const Case cases[] = {
+        {"-Z", 0, {0, -1, -1}, {1, 0, -1}, {0.5f, 0.5f, 1, 1}, {1, 0.5f, 1, 0.5f}, {0.5f, 0.3f, 1, 0.5f}},
+        {"-X", 1, {-1, -1, 0}, {-1, 0, 1}, {0.5f, 0.5f, 1, 1}, {0.5f, 1, 0.5f, 1}, {0.3f, 0.5f, 0.5f, 1}},
+        {"+Z", 3, {0, -1, 1}, {-1, 0, 1}, {0.5f, 0.5f, 1, 1}, {1, 0.5f, 1, 0.5f}, {0.5f, 0.3f, 1, 0.5f}},
+        {"+X", 4, {1, -1, 0}, {1, 0, -1}, {0.5f, 0.5f, 1, 1}, {0.5f, 1, 0.5f, 1}, {0.3f, 0.5f, 0.5f, 1}},
+    };
+    const glm::ivec3 at(10, 3, 10);
+    for (const Case& c : cases) {
+        struct Situation {
+            const char* name;
+            bool b, s;
+            const float* colors;
+        };
+        for (const Situation& sit : {Situation{"B", true, false, c.onlyB}, Situation{"S", false, true, c.onlyS},
+                                      Situation{"both", true, true, c.both}}) {
+            grid = std::make_unique<BlockGrid>();
+            Put(at.x, at.y, at.z, plain);
+            if (sit.b) {
+                Put(at.x + c.b.x, at.y + c.b.y, at.z + c.b.z, plain);
+            }
+            if (sit.s) {
+                Put(at.x + c.s.x, at.y + c.s.y, at.z + c.s.z, plain);
+            }
+            builder.BuildChunk(*grid, at, at + glm::ivec3(1), solid, translucent);
+            ASSERT_EQ(solid.Colors().size(), 20u) << c.name << " " << sit.name;
+            for (size_t v = 0; v < 4; ++v) {
+                EXPECT_FLOAT_EQ(solid.Colors()[c.face * 4 + v].r, sit.colors[v]) << c.name << " " << sit.name << " vertex " << v;
+            }
+        }
+    }
+}
+
+TEST_F(BlockMeshBuilderTest, StackedCubeHidesOnlyTheTopItCovers) {
+    Put(10, 3, 10, plain);
+    Put(10, 4, 10, plain);
+    Chunk();
+    // Four sides below, four sides and the top above.
+    EXPECT_EQ(solid.VertexCount(), 9u * 4u);
+    for (size_t face = 0; face < solid.VertexCount() / 4; ++face) {
+        bool flatAtFour = true;
+        for (size_t v = 0; v < 4; ++v) {
+            flatAtFour = flatAtFour && solid.Vertices()[face * 4 + v].y == 4.0f;
+        }
+        EXPECT_FALSE(flatAtFour) << "a face between the two cubes, face " << face;
+    }
+    // A cube of another type on top leaves the top face drawn.
+    Put(10, 4, 10, glass);
+    Chunk();
+    EXPECT_EQ(solid.VertexCount(), 5u * 4u);
+    EXPECT_EQ(translucent.VertexCount(), 5u * 4u);
+}
+
 TEST_F(BlockMeshBuilderTest, TopShadingFromTheLevelAbove) {
     struct Case {
         const char* name;
@@ -114,6 +195,16 @@ TEST_F(BlockMeshBuilderTest, TopShadingFromTheLevelAbove) {
         {"two at the +x +z corner", {{1, 0}, {1, 1}}, 1, 0.5f, 1, 0.5f},
         {"three at the +x +z corner", {{1, 0}, {1, 1}, {0, 1}}, 1, 0.5f, 0.5f, 0.3f},
         {"all eight", {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}, 0.5f, 0.5f, 0.5f, 0.3f},
+        // Each cell of the level above alone shades the corners it touches.
+        {"one at -x -z", {{-1, -1}}, 0.5f, 1, 1, 1},
+        {"one at -z", {{0, -1}}, 0.5f, 0.5f, 1, 1},
+        {"one at +x -z", {{1, -1}}, 1, 0.5f, 1, 1},
+        {"one at -x", {{-1, 0}}, 0.5f, 1, 0.5f, 1},
+        {"one at -x +z", {{-1, 1}}, 1, 1, 0.5f, 1},
+        {"one at +z", {{0, 1}}, 1, 1, 0.5f, 0.5f},
+        {"one at +x +z", {{1, 1}}, 1, 1, 1, 0.5f},
+        // Only the +x +z corner is ever fully shaded.
+        {"three at the -x -z corner", {{-1, 0}, {-1, -1}, {0, -1}}, 0.5f, 0.5f, 0.5f, 1},
     };
     for (const auto& c : cases) {
         grid = std::make_unique<BlockGrid>();
@@ -202,6 +293,55 @@ TEST_F(BlockMeshBuilderTest, MirroredPlacementKeepsOutwardNormals) {
     // Mirroring x flips the triangle's x but not the side its normal faces along z.
     EXPECT_FLOAT_EQ(mirrored.Normals()[0].z, plainCopy.Normals()[0].z);
     EXPECT_EQ(BlockMeshBuilder::Placement(Keldrin::BlockType{}, {0, 0, 0}), glm::mat4(1.0f));
+}
+
+// The chair's own mesh has one corner on each axis: (1, 0, 0), (0, 1, 0) and (0, 0, 1).
+TEST_F(BlockMeshBuilderTest, OwnMeshesAreTurnedByTheirRotationAndScaled) {
+    struct Case {
+        int d, xs, ys, zs;
+        glm::vec3 x, y, z;    // Where the three corners land from the cell (5, 2, 7)
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, {6, 2, 7}, {5, 3, 7}, {5, 2, 8}},
+        // A positive turn takes +x to -z and +z to +x, as the yaw of the block's own object does.
+        {90, 0, 0, 0, {5, 2, 6}, {5, 3, 7}, {6, 2, 7}},
+        {180, 0, 0, 0, {4, 2, 7}, {5, 3, 7}, {5, 2, 6}},
+        {270, 0, 0, 0, {5, 2, 8}, {5, 3, 7}, {4, 2, 7}},
+        {0, 2, 0, 0, {7, 2, 7}, {5, 3, 7}, {5, 2, 8}},
+        {0, 0, -1, 0, {6, 2, 7}, {5, 1, 7}, {5, 2, 8}},
+        {0, 0, 0, -1, {6, 2, 7}, {5, 3, 7}, {5, 2, 6}},
+        {0, -1, 0, 0, {4, 2, 7}, {5, 3, 7}, {5, 2, 8}},
+        // Scaled along the mesh's own x first, then turned.
+        {90, 2, 0, 0, {5, 2, 5}, {5, 3, 7}, {6, 2, 7}},
+    };
+    auto axes = std::make_shared<Engine::Mesh>();
+    axes->SetVertices(std::vector<glm::vec3>{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    axes->SetTriangles(std::vector<uint32_t>{0, 1, 2});
+    chair.Mesh = axes;
+    for (const Case& c : cases) {
+        grid = std::make_unique<BlockGrid>();
+        Put(5, 2, 7, chair, c.d);
+        auto& p = grid->At(5, 2, 7).Parameters;
+        p.Xs = c.xs;
+        p.Ys = c.ys;
+        p.Zs = c.zs;
+        Keldrin::MeshPtr translucentFloor;
+        Keldrin::MeshPtr floor = builder.BuildFloor(*grid, inner, 3, translucentFloor);
+        ASSERT_EQ(floor->VertexCount(), 3u) << c.d;
+        const glm::vec3 expected[] = {c.x, c.y, c.z};
+        for (size_t i = 0; i < 3; ++i) {
+            const glm::vec3& v = floor->Vertices()[i];
+            EXPECT_NEAR(v.x, expected[i].x, 1e-5f) << c.d << " " << c.xs << c.ys << c.zs << " corner " << i;
+            EXPECT_NEAR(v.y, expected[i].y, 1e-5f) << c.d << " " << c.xs << c.ys << c.zs << " corner " << i;
+            EXPECT_NEAR(v.z, expected[i].z, 1e-5f) << c.d << " " << c.xs << c.ys << c.zs << " corner " << i;
+            if (c.xs == 0 && c.ys == 0 && c.zs == 0) {
+                // The baked mesh matches the block's own object, turned by the yaw (0, D, 0).
+                glm::vec3 live = glm::vec3(5, 2, 7) + Engine::EulerToQuat({0.0f, static_cast<float>(c.d), 0.0f}) * axes->Vertices()[i];
+                EXPECT_NEAR(glm::distance(v, live), 0.0f, 1e-5f) << c.d << " corner " << i;
+            }
+        }
+        builder.PutMeshInPool(floor);
+    }
 }
 
 TEST_F(BlockMeshBuilderTest, StairsReturnTheFinalMeshOrAMergedOne) {

@@ -46,4 +46,51 @@ TEST(FloorType, ClearEmptiesBlocksButKeepsGeneratorFields) {
     EXPECT_EQ(f.Center, glm::ivec3(3, 0, 10));
 }
 
+struct MergeCase {
+    const char* name;
+    int wallLayer;       // Layer of the lower floor's outer wall at the cell; -1 for none
+    int plateId;         // Palette index of the upper floor's plate block
+    bool ceiling;        // The lower floor has a ceiling block at the cell
+    bool plateStays;
+    bool ceilingIsThePlate;
+};
+
+// The lower floor is 4 layers high: its outer walls' top layer is 3. Index 5 counts as a wall.
+TEST(FloorType, MergeDropsAWallBlockStandingOnTheOuterWallsBelow) {
+    const MergeCase cases[] = {
+        {"wall index on the top of an outer wall", 3, 5, false, false, false},
+        {"other index on the top of an outer wall", 3, 1, false, true, false},
+        {"wall index on a lower layer of an outer wall", 2, 5, false, true, false},
+        {"wall index without an outer wall", -1, 5, false, true, false},
+        {"wall index on an outer wall under a ceiling", 3, 5, true, false, false},
+        {"other index under a ceiling", 3, 1, true, false, true},
+    };
+    Keldrin::MeshBlock wall, plate, ceiling;
+    for (const MergeCase& c : cases) {
+        FloorType below({6, 4, 6});
+        FloorType above({6, 6, 6});
+        above.Walls.insert(5);
+        BlockInfo b;
+        if (c.wallLayer >= 0) {
+            b.Block = &wall;
+            below.OuterWalls.Set(2, c.wallLayer, 3, b);
+        }
+        if (c.ceiling) {
+            b.Block = &ceiling;
+            b.Parameters.Y = 3;
+            below.Ceiling.Set(2, 3, b);
+        }
+        BlockInfo p;
+        p.Block = &plate;
+        p.Parameters.Id = c.plateId;
+        above.Floor.Set(2, 3, p);
+
+        below.CombineCeilWithNextFloor(above);
+        EXPECT_EQ(above.Floor.ContainsKey(Keldrin::Dict::Key(2, 3)), c.plateStays) << c.name;
+        const Keldrin::MeshBlock* expected = c.ceilingIsThePlate ? &plate : c.ceiling ? &ceiling : nullptr;
+        EXPECT_EQ(below.Ceiling.Get(2, 3).Block, expected) << c.name;
+        EXPECT_EQ(below.OuterWalls.Count(), c.wallLayer >= 0 ? 1 : 0) << c.name;
+    }
+}
+
 } // namespace

@@ -186,6 +186,50 @@ TEST_F(MapGeneratorCreateTest, StairsOutsideTheFloorBelowTurnTheFloorUpToThreeTi
     EXPECT_EQ(s.DeltaZ, static_cast<int>(last.result));
 }
 
+TEST_F(MapGeneratorCreateTest, EachTurnOfANonSquareRoomCentresItAgain) {
+    // A 26 x 16 room has its centre (13, 8) one cell off the grid centre along x and six along z,
+    // so after each turn the room left for the shift changes axis. Every attempt fails (nothing
+    // lies under a ceiling); the last one, (0, -3) at 180 degrees, stays.
+    auto script = Script();
+    for (int i = 0; i < 79; ++i) {
+        script->Push(0);
+    }
+    script->Push(-3);
+    Floor floor = Room(26, 6, 16, true);
+    FloorSettings s("room", "p", 90, false, false, 0, 0, true);
+    FloorType& f = _map->Create(floor, s);
+
+    // Centres (8, 15) at 90, (13, 8) at 0, (20, 13) at 270 and (15, 20) at 180 degrees.
+    const std::pair<double, double> alongX[] = {{-5, 5}, {0, 0}};
+    const std::pair<double, double> alongZ[] = {{0, 0}, {-5, 5}};
+    std::vector<std::pair<double, double>> expected;
+    for (int turn = 0; turn < 4; ++turn) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const auto* ranges = turn % 2 == 0 ? alongX : alongZ;
+            expected.push_back(ranges[0]);
+            expected.push_back(ranges[1]);
+        }
+    }
+    EXPECT_EQ(IntRanges(*script), expected);
+    EXPECT_EQ(s.Deg, 180);
+    EXPECT_EQ(s.DeltaX, 0);
+    EXPECT_EQ(s.DeltaZ, -3);
+    // At 180 degrees the offsets are (-1, -9): the layout's (25, 15) lands on (2, 4), its (0, 0)
+    // on (27, 19), and the centre on (14, 11).
+    EXPECT_EQ(f.Center, glm::ivec3(14, 0, 11));
+    ASSERT_FALSE(f.Spiral.empty());
+    EXPECT_EQ(f.Spiral.front(), 2 * 100 + 4);
+    EXPECT_EQ(f.Floor.Count(), 26 * 16);
+    EXPECT_NE(f.Floor.Get(2, 4).Block, nullptr);
+    EXPECT_NE(f.Floor.Get(27, 19).Block, nullptr);
+    for (int32_t cell : f.Spiral) {
+        EXPECT_TRUE(f.Floor.ContainsKey(Keldrin::Dict::Key(cell / 100, cell % 100))) << cell;
+    }
+    EXPECT_EQ(f.StairsOrigin, glm::ivec2(25, 18));
+    EXPECT_EQ(f.StairsX, 1);
+    EXPECT_EQ(f.StairsZ, 0);
+}
+
 TEST_F(MapGeneratorCreateTest, FixedRotationTakesTheFirstShift) {
     auto script = Script({2, -3});
     Floor floor = Room(10, 6, 10, true);
@@ -308,7 +352,64 @@ TEST_F(MapGeneratorCreateTest, OuterWallWalkFollowsTheRingFromTheReferenceCorner
     std::vector<int32_t> sorted = f.OuterWallsSpiral;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    // Down the x = 18 side, along z = 9 to x = 9, up x = 9, back along z = 18 to the cell before the start.
+    std::vector<int32_t> ring;
+    for (int z = 18; z >= 9; --z) {
+        ring.push_back(18 * 100 + z);
+    }
+    for (int x = 17; x >= 9; --x) {
+        ring.push_back(x * 100 + 9);
+    }
+    for (int z = 10; z <= 18; ++z) {
+        ring.push_back(9 * 100 + z);
+    }
+    for (int x = 10; x <= 17; ++x) {
+        ring.push_back(x * 100 + 18);
+    }
+    EXPECT_EQ(f.OuterWallsSpiral, ring);
 }
+
+TEST_F(MapGeneratorCreateTest, OuterWallWalkPrefersStraightStepsAndLeavesOutWhatItCannotReach) {
+    // Layout cells are grid cells (the shift cancels the base offsets); the reference point is (4, 4).
+    Floor floor = Plate(4, 4);
+    for (auto [x, z] : {std::pair{0, 0}, {0, 1}, {0, 3}, {1, 1}, {1, 2}, {2, 1}, {3, 2}, {3, 3}}) {
+        floor.Layout.OuterWalls.push_back(Entry(Glass, x, 1, z));
+    }
+    FloorSettings s("room", "p", 0, false, false, -12, -12, false);
+    FloorType& f = _map->Create(floor, s);
+    // (3,3) is nearest; (3,2) by z - 1; (2,1) is the first diagonal, x - 1 and z - 1; at (2,1) the
+    // straight (1,1) goes before the diagonal (1,2); at (1,1) z + 1 goes before x - 1; at (1,2)
+    // the diagonal (0,1) comes before (0,3); then (0,0), where the walk ends.
+    EXPECT_EQ(f.OuterWallsSpiral, Cells({{3, 3}, {3, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 1}, {0, 0}}));
+    EXPECT_EQ(f.WallsCount, 8);
+}
+
+struct StepCase {
+    int preferredDx, preferredDz;
+    int otherDx, otherDz;
+};
+
+class WalkStepTable : public MapGeneratorCreateTest, public ::testing::WithParamInterface<StepCase> {};
+
+// Each pair of neighbours next to each other in the walk's order: z + 1, x + 1, z - 1, x - 1, then
+// the diagonals (+1, +1), (+1, -1), (-1, -1), (-1, +1).
+TEST_P(WalkStepTable, TheEarlierNeighbourIsTaken) {
+    const StepCase& c = GetParam();
+    // The walk starts on (4, 4), the reference point of a 4 x 4 floor placed at (0, 0).
+    Floor floor = Plate(4, 4);
+    floor.Layout.OuterWalls = {Entry(Glass, 4 + c.otherDx, 1, 4 + c.otherDz), Entry(Glass, 4, 1, 4),
+                               Entry(Glass, 4 + c.preferredDx, 1, 4 + c.preferredDz)};
+    FloorSettings s("room", "p", 0, false, false, -12, -12, false);
+    FloorType& f = _map->Create(floor, s);
+    ASSERT_GE(f.OuterWallsSpiral.size(), 2u);
+    EXPECT_EQ(f.OuterWallsSpiral[0], 4 * 100 + 4);
+    EXPECT_EQ(f.OuterWallsSpiral[1], (4 + c.preferredDx) * 100 + 4 + c.preferredDz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, WalkStepTable,
+                         ::testing::Values(StepCase{0, 1, 1, 0}, StepCase{1, 0, 0, -1}, StepCase{0, -1, -1, 0}, StepCase{-1, 0, 1, 1},
+                                           StepCase{1, 1, 1, -1}, StepCase{1, -1, -1, -1}, StepCase{-1, -1, -1, 1}),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(MapGeneratorCreateTest, WalkWithoutOuterWallsIsTheCornerCell) {
     Floor floor = Plate(4, 4);
@@ -406,5 +507,36 @@ TEST_F(MapGeneratorCreateTest, LayoutWithoutPlateIsRefusedAtSceneStart) {
         EXPECT_NE(std::string(e.what()).find("Layout \"cake\" has no floor-plate block"), std::string::npos) << e.what();
     }
 }
+
+struct HeightCase {
+    int height;
+    bool refused;
+};
+
+class FloorHeightTable : public MapGeneratorCreateTest, public ::testing::WithParamInterface<HeightCase> {};
+
+TEST_P(FloorHeightTable, HeightsOutsideOneToThirtyTwoAreRefusedAtSceneStart) {
+    const HeightCase& c = GetParam();
+    WriteFloor("tall", Plate(6, 6, c.height));
+    Keldrin::ResourcesController r;
+    r.Create();
+    Keldrin::MapGenerator map(r, {});
+    if (!c.refused) {
+        EXPECT_NO_THROW(map.SetBlocks(r.Blocks()));
+        return;
+    }
+    try {
+        map.SetBlocks(r.Blocks());
+        FAIL() << "no error for height " << c.height;
+    } catch (const Engine::ResourceError& e) {
+        std::string expected = "Layout \"tall\" is " + std::to_string(c.height) + " layers high; a floor has 1 to 32";
+        EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FloorHeightTable,
+                         ::testing::Values(HeightCase{0, true}, HeightCase{1, false}, HeightCase{32, false}, HeightCase{33, true},
+                                           HeightCase{255, true}),
+                         [](const auto& param) { return "Height" + std::to_string(param.param.height); });
 
 } // namespace

@@ -67,6 +67,77 @@ TEST_P(FirstFlagTable, OrderWithoutAFloorBelow) {
 INSTANTIATE_TEST_SUITE_P(Layouts, FirstFlagTable, ::testing::Values(FirstFlagCase{"room", true}, FirstFlagCase{"hall", false}),
                          [](const auto& param) { return std::string(param.param.layout); });
 
+// A 3 x 2 "cake" floor, 4 layers high, with its shift and its snake drawn from a script. Worked out
+// by hand: the shift (-3, 2) puts the layout's cell (0, 0) on (10, 15); corner 3 with lines of
+// constant z gives the snake (12,16) (11,16) (10,16) (10,15) (11,15) (12,15).
+TEST_F(MapGeneratorOrderTest, SmallFloorIsBuiltInTheOrderOfItsRules) {
+    auto script = std::make_shared<Engine::ScriptedRandom>();
+    script->Push({-3, 2, 3, 1});
+    Engine::Random::SetSource(script);
+    // Only the cell the stairs land on lies under a ceiling below.
+    _sequence->Inner[static_cast<size_t>(_sequence->Offset)][15] = 1 << 12;
+    Floor floor;
+    floor.Size = {3, 4, 2};
+    floor.Layout.Floor = {Entry(Stone, 2, 0, 1), Entry(Stone, 0, 0, 0), Entry(Stone, 1, 0, 0), Entry(Stone, 2, 0, 0), Entry(Stone, 0, 0, 1)};
+    floor.Layout.Stairs = {Entry(Stone, 2, -2, 0), Entry(Stone, 0, 0, 1), Entry(Stone, 0, -1, 1)};
+    floor.Layout.OuterWalls = {Entry(Glass, 0, 1, 0), Entry(Glass, 0, 2, 0), Entry(Glass, 1, 1, 0), Entry(Glass, 2, 1, 1), Entry(Glass, 2, 1, 0)};
+    floor.Layout.InnerWalls = {Entry(Stone, 1, 1, 1)};
+    floor.Layout.Doors = {Entry(Stone, 0, 1, 0)};
+    floor.Layout.Furniture = {Entry(Chair, 1, 2, 0), Entry(Chair, 1, 1, 0), Entry(Chair, 2, 1, 1)};
+    floor.Layout.Bonus = {Entry(Cage, 0, 1, 1), Entry(Cage, 2, 1, 0)};
+    FloorSettings s("cake", "p", 0, false, false, 0, 0, true);
+    _map->Create(floor, s);
+    std::vector<BlockInfo>& order = _map->GenerateNextLevel();
+
+    // The shift is drawn before the snake.
+    std::vector<std::pair<double, double>> ranges;
+    for (const auto& d : script->Draws()) {
+        ranges.push_back({d.min, d.max});
+    }
+    EXPECT_EQ(ranges, (std::vector<std::pair<double, double>>{{-5, 5}, {-5, 5}, {0, 4}, {0, 2}}));
+
+    const int32_t Plate = BlockOrderMask::FloorOrCeiling;
+    struct Step {
+        int x, y, z;
+        int32_t mask;
+    };
+    const Step expected[] = {
+        // Floor plate: the snake backwards; (11, 16) has no plate block.
+        {12, 0, 15, Plate | BlockOrderMask::First | BlockOrderMask::FirstOfTheFloor},
+        {11, 0, 15, Plate},
+        {10, 0, 15, Plate},
+        {10, 0, 16, Plate},
+        {12, 0, 16, Plate | BlockOrderMask::LastOfTheFloor},
+        // Stairs by x, then z, then key height.
+        {10, -1, 16, BlockOrderMask::Stairs},
+        {10, 0, 16, BlockOrderMask::Stairs},
+        {12, -2, 15, BlockOrderMask::Stairs},
+        // Outer walls along the walk from (12, 16), the wall nearest to (12, 17); layers upward.
+        {12, 1, 16, BlockOrderMask::FirstOfTheOuterWalls},
+        {12, 1, 15, 0},
+        {11, 1, 15, 0},
+        {10, 1, 15, 0},
+        {10, 2, 15, 0},
+        // Inner walls, doors, then furniture along the snake.
+        {11, 1, 16, 0},
+        {10, 1, 15, 0},
+        {12, 1, 16, 0},
+        {11, 1, 15, 0},
+        {11, 2, 15, 0},
+        // Bonus objects in list order.
+        {10, 1, 16, BlockOrderMask::Bonus},
+        {12, 1, 15, BlockOrderMask::Bonus | BlockOrderMask::Last},
+    };
+    ASSERT_EQ(order.size(), std::size(expected));
+    for (size_t i = 0; i < order.size(); ++i) {
+        const BlockType& p = order[i].Parameters;
+        EXPECT_EQ(glm::ivec3(p.X, p.Y, p.Z), glm::ivec3(expected[i].x, expected[i].y, expected[i].z)) << i;
+        EXPECT_EQ(order[i].Mask, expected[i].mask) << i;
+    }
+    EXPECT_EQ(s.DeltaX, -3);
+    EXPECT_EQ(s.DeltaZ, 2);
+}
+
 TEST_F(MapGeneratorOrderTest, PlateGrowsFromTheMiddleAndStairsColumnsBottomUp) {
     Floor floor = Room(4, 6, 4, true);
     std::vector<BlockInfo>& order = Build(floor, "room");

@@ -330,6 +330,27 @@ TEST_F(SequenceTest, TrimWithStairsRebuildsTheStairsMeshOnceTheGridIsHighEnough)
                                                            std::max(0, cur.StairsOrigin.y - 2), std::min(30, cur.StairsOrigin.y + cur.StairsZ + 5)}));
 }
 
+TEST_F(SequenceTest, StairsMeshNeedsTwoRowsUnderTheFloor) {
+    // The room's stairs stand on (10, 10) and (11, 10): the mesh spans x 8-15 and z 8-14.
+    struct Case {
+        int32_t offset;
+        std::vector<std::vector<int32_t>> meshes;
+    };
+    const Case cases[] = {
+        {1, {}},
+        {2, {}},
+        {3, {{8, 16, 1, 2, 8, 15}}},
+        {7, {{8, 16, 1, 6, 8, 15}}},
+    };
+    MakeCurrentFloor();
+    for (const Case& c : cases) {
+        _mesh.StairsMeshes.clear();
+        _sequence->Offset = c.offset;
+        _sequence->Trim(true, false, 0);
+        EXPECT_EQ(_mesh.StairsMeshes, c.meshes) << c.offset;
+    }
+}
+
 TEST_F(SequenceTest, ClearEmptiesTheGridAndOrderButKeepsTheHistory) {
     StartTower();
     _sequence->Clear();
