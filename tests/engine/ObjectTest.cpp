@@ -13,11 +13,16 @@ namespace {
 
 std::vector<std::string>* g_events = nullptr;
 
-class Recorder : public Engine::Component {
+// Names itself in the events it records.
+class Tagged : public Engine::Component {
 public:
-    explicit Recorder(std::string tag = "r") : _tag(std::move(tag)) {}
-    Recorder(const Recorder&) = default;
+    explicit Tagged(std::string tag) : _tag(std::move(tag)) {}
     std::string _tag;
+};
+
+class Recorder : public Tagged {
+public:
+    explicit Recorder(std::string tag = "r") : Tagged(std::move(tag)) {}
 
 protected:
     void Awake() override { g_events->push_back(_tag + ".Awake"); }
@@ -220,11 +225,9 @@ TEST_F(ObjectTest, ExecutionOrderSortsUpdates) {
 namespace {
 
 // No per-frame hooks: it starts and is destroyed like any other, and a frame passes it by.
-class Quiet : public Engine::Component {
+class Quiet : public Tagged {
 public:
-    explicit Quiet(std::string tag = "q") : _tag(std::move(tag)) {}
-    Quiet(const Quiet&) = default;
-    std::string _tag;
+    explicit Quiet(std::string tag) : Tagged(std::move(tag)) {}
 
 protected:
     void Start() override { g_events->push_back(_tag + ".Start"); }
@@ -232,10 +235,9 @@ protected:
     void OnDestroy() override { g_events->push_back(_tag + ".OnDestroy"); }
 };
 
-class LateOnly : public Engine::Component {
+class LateOnly : public Tagged {
 public:
-    explicit LateOnly(std::string tag) : _tag(std::move(tag)) {}
-    std::string _tag;
+    explicit LateOnly(std::string tag) : Tagged(std::move(tag)) {}
 
 protected:
     void Start() override { g_events->push_back(_tag + ".Start"); }
