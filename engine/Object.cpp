@@ -88,7 +88,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::SetExecutionOrder(int order) {
     _executionOrder = order;
-    Lifecycle::MarkOrderDirty();
+    Lifecycle::MarkOrderDirty(*this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -339,6 +339,7 @@ GameObject& GameObject::Create(std::string name, GameObject* parent) {
     scene._objects.push_back(std::move(object));
     if (parent) {
         ref._parent = parent;
+        ref._activeInHierarchy = parent->_activeInHierarchy;
         parent->_children.push_back(&ref);
     } else {
         scene._roots.push_back(&ref);
@@ -354,38 +355,42 @@ RoutineRunner& GameObject::EnsureRoutines() {
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component,
-                                 std::unique_ptr<Component> (*clone)(const Component&)) {
+                                 std::unique_ptr<Component> (*clone)(const Component&), uint8_t hooks) {
     if (_destroyed) {
         throw std::logic_error("AddComponent on destroyed object \"" + _name + "\"");
     }
     Component* c = component.get();
     c->_gameObject = this;
     c->_clone = clone;
+    c->_hooks = hooks;
     _components.push_back(std::move(component));
     Lifecycle::Register(*c);
-    if (ActiveInHierarchy()) {
+    if (_activeInHierarchy) {
         Lifecycle::Activate(*c);
     }
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent) {
-        if (!o->_activeSelf || o->_destroyed) {
-            return false;
-        }
+// The whole subtree is settled before any hook runs, so a hook sees every object as it now is.
+void GameObject::UpdateActiveInHierarchy() {
+    bool now = _activeSelf && !_destroyed && (!_parent || _parent->_activeInHierarchy);
+    if (now == _activeInHierarchy) {
+        return;
     }
-    return true;
+    _activeInHierarchy = now;
+    for (GameObject* child : _children) {
+        child->UpdateActiveInHierarchy();
+    }
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) {
         return;
     }
-    bool was = ActiveInHierarchy();
+    bool was = _activeInHierarchy;
     _activeSelf = active;
-    bool now = ActiveInHierarchy();
-    if (was != now) {
-        Lifecycle::HierarchyActivationChanged(*this, now);
+    UpdateActiveInHierarchy();
+    if (was != _activeInHierarchy) {
+        Lifecycle::HierarchyActivationChanged(*this, _activeInHierarchy);
     }
 }
 
@@ -399,7 +404,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         }
     }
     glm::mat4 world = _transform.LocalToWorldMatrix();
-    bool was = ActiveInHierarchy();
+    bool was = _activeInHierarchy;
 
     if (_parent) {
         RemoveFrom(_parent->_children, this);
@@ -430,9 +435,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
             _transform._localScale = scale;
         }
     }
-    bool now = ActiveInHierarchy();
-    if (was != now) {
-        Lifecycle::HierarchyActivationChanged(*this, now);
+    UpdateActiveInHierarchy();
+    if (was != _activeInHierarchy) {
+        Lifecycle::HierarchyActivationChanged(*this, _activeInHierarchy);
     }
 }
 
@@ -443,6 +448,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
         copy._tag = src._tag;
         copy._layer = src._layer;
         copy._activeSelf = src._activeSelf;
+        copy.UpdateActiveInHierarchy();
         copy._transform._localPosition = src._transform._localPosition;
         copy._transform._localRotation = src._transform._localRotation;
         copy._transform._localScale = src._transform._localScale;
@@ -455,7 +461,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
                 throw std::logic_error(std::string("component ") + typeid(*c).name() + " of \"" + src._name +
                                        "\" cannot be cloned (not copyable)");
             }
-            copy.AttachComponent(std::move(cc), c->_clone);
+            copy.AttachComponent(std::move(cc), c->_clone, c->_hooks);
         }
         for (GameObject* child : src._children) {
             clone(*child, &copy);
@@ -666,22 +672,37 @@ void SceneManager::Reset() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Lifecycle: the registry of live components and the hook calls.
+// Lifecycle: what each phase of a frame visits, and the hook calls.
 
 namespace {
 
-struct LifecycleState {
+// The components of one per-frame hook: only those whose class overrides it.
+struct HookList {
     std::vector<Component*> components;      // Execution order, then creation order
-    bool orderDirty = false;
+    bool unsorted = false;
+    bool hasDead = false;
+};
+
+struct LifecycleState {
+    HookList updates;
+    HookList lateUpdates;
+    std::vector<Component*> pendingStart;    // Enabled, not started yet
+    std::vector<Component*> pendingAwake;
+    std::vector<GameObject*> prunedOwners;   // Objects that lost a component of their own
+    std::vector<std::unique_ptr<Component>> freeing;
     bool hasDead = false;
     uint64_t nextSerial = 1;
     int deferDepth = 0;
-    std::vector<Component*> pendingAwake;
 };
 
 LifecycleState& Life() {
     static LifecycleState state;
     return state;
+}
+
+void Join(HookList& list, Component& c) {
+    list.components.push_back(&c);
+    list.unsorted |= c.ExecutionOrder() != 0;
 }
 
 } // namespace
@@ -694,16 +715,29 @@ void Lifecycle::Call(Component& c, const char* hook, void (*fn)(Component&)) {
     }
 }
 
+bool Lifecycle::RunsEarlier(const Component* a, const Component* b) {
+    if (a->_executionOrder != b->_executionOrder) {
+        return a->_executionOrder < b->_executionOrder;
+    }
+    return a->_serial < b->_serial;
+}
+
 void Lifecycle::Register(Component& c) {
     LifecycleState& l = Life();
     c._serial = l.nextSerial++;
-    l.components.push_back(&c);
-    if (c._executionOrder != 0) {
-        l.orderDirty = true;
+    if (c._hooks & Component::UpdateHook) {
+        Join(l.updates, c);
+    }
+    if (c._hooks & Component::LateUpdateHook) {
+        Join(l.lateUpdates, c);
     }
 }
 
-void Lifecycle::MarkOrderDirty() { Life().orderDirty = true; }
+void Lifecycle::MarkOrderDirty(Component& c) {
+    LifecycleState& l = Life();
+    l.updates.unsorted |= (c._hooks & Component::UpdateHook) != 0;
+    l.lateUpdates.unsorted |= (c._hooks & Component::LateUpdateHook) != 0;
+}
 
 void Lifecycle::Activate(Component& c) {
     LifecycleState& l = Life();
@@ -718,11 +752,15 @@ void Lifecycle::Activate(Component& c) {
         c._awoken = true;
         Call(c, "Awake", [](Component& x) { x.Awake(); });
     }
-    if (c._destroyed || !c._gameObject->ActiveInHierarchy()) {
+    if (c._destroyed || !c._gameObject->_activeInHierarchy) {
         return;
     }
     if (c._enabled && !c._enableCalled) {
         c._enableCalled = true;
+        if (!c._started && !c._startQueued) {
+            c._startQueued = true;
+            l.pendingStart.push_back(&c);
+        }
         Call(c, "OnEnable", [](Component& x) { x.OnEnable(); });
     }
 }
@@ -773,7 +811,14 @@ void Lifecycle::DestroyComponent(Component& c) {
     if (awoken) {
         Call(c, "OnDestroy", [](Component& x) { x.OnDestroy(); });
     }
-    Life().hasDead = true;
+    LifecycleState& l = Life();
+    l.hasDead = true;
+    l.updates.hasDead |= (c._hooks & Component::UpdateHook) != 0;
+    l.lateUpdates.hasDead |= (c._hooks & Component::LateUpdateHook) != 0;
+    GameObject* owner = c._gameObject;
+    if (!owner->_destroyed && (l.prunedOwners.empty() || l.prunedOwners.back() != owner)) {
+        l.prunedOwners.push_back(owner);
+    }
 }
 
 void Lifecycle::DestroyObject(GameObject& o) {
@@ -804,6 +849,7 @@ void Lifecycle::DestroySubtree(GameObject& o) {
         }
     }
     o._destroyed = true;
+    o.UpdateActiveInHierarchy();
     for (size_t i = 0; i < o._components.size(); ++i) {
         DestroyComponent(*o._components[i]);
     }
@@ -855,7 +901,7 @@ void Lifecycle::EndDefer() {
     }
     for (size_t i = 0; i < l.pendingAwake.size(); ++i) {
         Component* c = l.pendingAwake[i];
-        if (!c->_destroyed && c->_gameObject->ActiveInHierarchy()) {
+        if (!c->_destroyed && c->_gameObject->_activeInHierarchy) {
             Activate(*c);
         }
     }
@@ -864,62 +910,65 @@ void Lifecycle::EndDefer() {
 
 void Lifecycle::SortIfDirty() {
     LifecycleState& l = Life();
-    if (!l.orderDirty) {
-        return;
+    for (HookList* list : {&l.updates, &l.lateUpdates}) {
+        if (list->unsorted) {
+            std::sort(list->components.begin(), list->components.end(), RunsEarlier);
+            list->unsorted = false;
+        }
     }
-    std::stable_sort(l.components.begin(), l.components.end(), [](const Component* a, const Component* b) {
-        if (!a || !b) {
-            return a != nullptr && b == nullptr;
-        }
-        if (a->_executionOrder != b->_executionOrder) {
-            return a->_executionOrder < b->_executionOrder;
-        }
-        return a->_serial < b->_serial;
-    });
-    l.orderDirty = false;
 }
 
 void Lifecycle::RunStarts() {
     LifecycleState& l = Life();
     SortIfDirty();
-    // A Start may create components whose own Start must run before the first Update too.
-    for (size_t i = 0; i < l.components.size(); ++i) {
-        Component* c = l.components[i];
-        if (c && !c->_started && c->_awoken && !c->_destroyed && c->IsActiveAndEnabled()) {
+    if (l.pendingStart.empty()) {
+        return;
+    }
+    std::sort(l.pendingStart.begin(), l.pendingStart.end(), RunsEarlier);
+    // A Start may create components whose own Start must run before the first Update too. One
+    // disabled again before its turn is queued anew by its next OnEnable.
+    for (size_t i = 0; i < l.pendingStart.size(); ++i) {
+        Component* c = l.pendingStart[i];
+        c->_startQueued = false;
+        if (!c->_started && !c->_destroyed && c->IsActiveAndEnabled()) {
             c->_started = true;
             Call(*c, "Start", [](Component& x) { x.Start(); });
         }
     }
+    l.pendingStart.clear();
 }
 
-void Lifecycle::RunUpdates() {
-    LifecycleState& l = Life();
-    size_t count = l.components.size();
-    for (size_t i = 0; i < count && i < l.components.size(); ++i) {
-        Component* c = l.components[i];
-        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled()) {
-            Call(*c, "Update", [](Component& x) { x.Update(); });
+void Lifecycle::RunHook(const std::vector<Component*>& components, const char* hook, void (*fn)(Component&)) {
+    size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) {
+        Component* c = components[i];
+        if (c->_started && !c->_destroyed && c->_enabled && c->_gameObject->_activeInHierarchy) {
+            Call(*c, hook, fn);
         }
     }
 }
+
+void Lifecycle::RunUpdates() { RunHook(Life().updates.components, "Update", [](Component& x) { x.Update(); }); }
 
 void Lifecycle::RunLateUpdates() {
-    LifecycleState& l = Life();
-    size_t count = l.components.size();
-    for (size_t i = 0; i < count && i < l.components.size(); ++i) {
-        Component* c = l.components[i];
-        if (c && c->_started && !c->_destroyed && c->IsActiveAndEnabled()) {
-            Call(*c, "LateUpdate", [](Component& x) { x.LateUpdate(); });
-        }
-    }
+    RunHook(Life().lateUpdates.components, "LateUpdate", [](Component& x) { x.LateUpdate(); });
 }
 
 void Lifecycle::Broadcast(const std::function<void(Component&)>& fn) {
-    LifecycleState& l = Life();
-    size_t count = l.components.size();
-    for (size_t i = 0; i < count && i < l.components.size(); ++i) {
-        Component* c = l.components[i];
-        if (c && !c->_destroyed && c->IsActiveAndEnabled()) {
+    // Rare (pause, focus, quit): gathered from the scenes rather than kept in a list every frame pays for.
+    std::vector<Component*> targets;
+    for (Scene* scene : SceneManager::LoadedScenes()) {
+        for (const auto& o : scene->_objects) {
+            for (const auto& c : o->_components) {
+                if (!c->_destroyed) {
+                    targets.push_back(c.get());
+                }
+            }
+        }
+    }
+    std::sort(targets.begin(), targets.end(), RunsEarlier);
+    for (Component* c : targets) {
+        if (!c->_destroyed && c->IsActiveAndEnabled()) {
             try {
                 fn(*c);
             } catch (const std::exception& e) {
@@ -931,41 +980,41 @@ void Lifecycle::Broadcast(const std::function<void(Component&)>& fn) {
 
 void Lifecycle::FlushComponents() {
     LifecycleState& l = Life();
-    if (!l.hasDead) {
-        return;
-    }
-    l.components.erase(std::remove_if(l.components.begin(), l.components.end(),
-                                      [](Component* c) { return c->_destroyed; }),
-                       l.components.end());
-    l.pendingAwake.erase(std::remove_if(l.pendingAwake.begin(), l.pendingAwake.end(),
-                                        [](Component* c) { return c->_destroyed; }),
-                         l.pendingAwake.end());
-    l.hasDead = false;
-    // Components destroyed on their own (not with their object) leave the object's list now.
-    SceneState& s = Scenes();
-    auto prune = [](GameObject& o) {
-        auto& comps = o._components;
-        if (o._destroyed) {
-            return;
-        }
-        comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->_destroyed; }), comps.end());
-    };
-    for (Scene* scene : {s.persistent.get(), s.active.get()}) {
-        if (scene) {
-            for (auto& o : scene->_objects) {
-                prune(*o);
+    auto destroyed = [](const Component* c) { return c->_destroyed; };
+    while (l.hasDead) {
+        l.hasDead = false;
+        for (HookList* list : {&l.updates, &l.lateUpdates}) {
+            if (list->hasDead) {
+                std::erase_if(list->components, destroyed);
+                list->hasDead = false;
             }
         }
+        std::erase_if(l.pendingStart, destroyed);
+        std::erase_if(l.pendingAwake, destroyed);
+        // Components destroyed on their own (not with their object) leave the object's list now. Their
+        // destructors run only once all are out, so what they destroy is dropped above, next pass.
+        for (GameObject* o : l.prunedOwners) {
+            if (!o->_destroyed) {
+                for (auto& c : o->_components) {
+                    if (c->_destroyed) {
+                        l.freeing.push_back(std::move(c));
+                    }
+                }
+                std::erase(o->_components, nullptr);
+            }
+        }
+        l.prunedOwners.clear();
+        l.freeing.clear();
     }
 }
 
-size_t Lifecycle::LiveComponentCount() { return Life().components.size(); }
-
 void Lifecycle::Reset() {
     LifecycleState& l = Life();
-    l.components.clear();
+    l.updates = {};
+    l.lateUpdates = {};
+    l.pendingStart.clear();
     l.pendingAwake.clear();
-    l.orderDirty = false;
+    l.prunedOwners.clear();
     l.hasDead = false;
     l.deferDepth = 0;
 }

@@ -3,7 +3,8 @@
 //
 // Hooks run in this order for every component: constructed → injected (`Construct`, while a scope
 // is built) → Awake (created) → OnEnable/OnDisable (on every activation change) → Start (once,
-// before its first Update) → Update → LateUpdate → OnDestroy.
+// before its first Update) → Update → LateUpdate → OnDestroy. A frame calls Update and LateUpdate
+// only on components whose class overrides them.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -61,12 +62,20 @@ private:
     friend class Lifecycle;
     friend class FrameLoop;
 
+    // The per-frame hooks a class overrides: a frame calls only those (bits of _hooks).
+    static constexpr uint8_t UpdateHook = 1;
+    static constexpr uint8_t LateUpdateHook = 2;
+    template <typename T>
+    static constexpr uint8_t OverriddenHooks();
+
     GameObject* _gameObject = nullptr;
     std::unique_ptr<Component> (*_clone)(const Component&) = nullptr;
     uint64_t _serial = 0;
+    uint8_t _hooks = 0;
     bool _enabled = true;
     bool _awoken = false;
     bool _enableCalled = false;
+    bool _startQueued = false;
     bool _started = false;
     bool _destroyed = false;
     int _executionOrder = 0;
@@ -175,7 +184,7 @@ public:
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
     Scene& GetScene() const { return *_scene; }
@@ -209,14 +218,17 @@ private:
     friend class Transform;
 
     GameObject(std::string name, Scene& scene);
-    void AttachComponent(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&));
+    void AttachComponent(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&),
+                         uint8_t hooks);
     template <typename T>
     static std::unique_ptr<Component> CloneAs(const Component& c);
+    void UpdateActiveInHierarchy();                               // For this object and its subtree
 
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = Layers::Default;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;                               // Active itself, every ancestor too, not destroyed
     bool _destroyed = false;
     Scene* _scene;
     GameObject* _parent = nullptr;
@@ -305,6 +317,16 @@ public:
 // ---------------------------------------------------------------------------------------------
 // Template definitions
 
+// Named through T, a hook no class overrides is still Component's own no-op; an override is another
+// class's member, or one this base cannot even name (protected or private there).
+template <typename T>
+constexpr uint8_t Component::OverriddenHooks() {
+    constexpr bool inheritsUpdate = requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; };
+    constexpr bool inheritsLateUpdate =
+        requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; };
+    return static_cast<uint8_t>((inheritsUpdate ? 0 : UpdateHook) | (inheritsLateUpdate ? 0 : LateUpdateHook));
+}
+
 template <typename T>
 std::unique_ptr<Component> GameObject::CloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -319,7 +341,7 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Engine::Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    AttachComponent(std::move(component), &GameObject::CloneAs<T>);
+    AttachComponent(std::move(component), &GameObject::CloneAs<T>, Component::OverriddenHooks<T>());
     return ref;
 }
 

@@ -67,6 +67,25 @@ TEST_F(FrameLoopTest, ApplicationEventsReachActiveComponents) {
     EXPECT_EQ(order, (std::vector<std::string>{"pause"}));
 }
 
+TEST_F(FrameLoopTest, ApplicationEventsFollowExecutionOrderThenCreationOrder) {
+    struct Listener : Engine::Component {
+        explicit Listener(std::string tag) : tag(std::move(tag)) {}
+        std::string tag;
+        void OnApplicationFocus(bool) override { g_order->push_back(tag); }
+    };
+    auto& o = Engine::GameObject::Create("o");
+    o.AddComponent<Listener>("a");
+    o.AddComponent<Listener>("b").SetExecutionOrder(-1);
+    o.AddComponent<Listener>("off").SetEnabled(false);
+    o.AddComponent<Listener>("c");
+    auto& hidden = Engine::GameObject::Create("hidden");
+    hidden.AddComponent<Listener>("hidden");
+    hidden.SetActive(false);
+    Engine::GameObject::Create("later").AddComponent<Listener>("d").SetExecutionOrder(-1);
+    Engine::FrameLoop::SendApplicationFocus(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "a", "c"}));
+}
+
 } // namespace
 
 #include "engine/Task.h"

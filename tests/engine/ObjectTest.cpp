@@ -4,6 +4,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,16 @@ namespace {
 
 std::vector<std::string>* g_events = nullptr;
 
-class Recorder : public Engine::Component {
+// Names itself in the events it records.
+class Tagged : public Engine::Component {
 public:
-    explicit Recorder(std::string tag = "r") : _tag(std::move(tag)) {}
-    Recorder(const Recorder&) = default;
+    explicit Tagged(std::string tag) : _tag(std::move(tag)) {}
     std::string _tag;
+};
+
+class Recorder : public Tagged {
+public:
+    explicit Recorder(std::string tag = "r") : Tagged(std::move(tag)) {}
 
 protected:
     void Awake() override { g_events->push_back(_tag + ".Awake"); }
@@ -209,6 +216,256 @@ TEST_F(ObjectTest, ExecutionOrderSortsUpdates) {
                                 [](const std::string& e) { return e.find("Update") == std::string::npos || e.find("Late") != std::string::npos; }),
                  events.end());
     EXPECT_EQ(events, (std::vector<std::string>{"early.Update", "late.Update"}));
+}
+
+} // namespace
+
+// What a frame visits: Update and LateUpdate only where a class overrides them, active in the
+// hierarchy kept on each object.
+namespace {
+
+// No per-frame hooks: it starts and is destroyed like any other, and a frame passes it by.
+class Quiet : public Tagged {
+public:
+    explicit Quiet(std::string tag) : Tagged(std::move(tag)) {}
+
+protected:
+    void Start() override { g_events->push_back(_tag + ".Start"); }
+    void OnDisable() override { g_events->push_back(_tag + ".OnDisable"); }
+    void OnDestroy() override { g_events->push_back(_tag + ".OnDestroy"); }
+};
+
+class LateOnly : public Tagged {
+public:
+    explicit LateOnly(std::string tag) : Tagged(std::move(tag)) {}
+
+protected:
+    void Start() override { g_events->push_back(_tag + ".Start"); }
+    void LateUpdate() override { g_events->push_back(_tag + ".LateUpdate"); }
+};
+
+// However a class declares its override, the frame finds it.
+class PublicTick : public Engine::Component {
+public:
+    void Update() override { g_events->push_back("public.Update"); }
+};
+class ProtectedTick : public Engine::Component {
+protected:
+    void Update() override { g_events->push_back(_name + ".Update"); }
+    std::string _name = "protected";
+};
+class InheritedTick : public ProtectedTick {
+public:
+    InheritedTick() { _name = "inherited"; }
+};
+class PrivateTick : public Engine::Component {
+    void Update() override { g_events->push_back("private.Update"); }
+};
+class FinalTick final : public Engine::Component {
+    void LateUpdate() override { g_events->push_back("final.LateUpdate"); }
+};
+
+TEST_F(ObjectTest, OverridesAreFoundHoweverTheyAreDeclared) {
+    auto& o = Engine::GameObject::Create("o");
+    o.AddComponent<PublicTick>();
+    o.AddComponent<ProtectedTick>();
+    o.AddComponent<InheritedTick>();
+    o.AddComponent<PrivateTick>();
+    o.AddComponent<FinalTick>();
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"public.Update", "protected.Update", "inherited.Update",
+                                                "private.Update", "final.LateUpdate"}));
+}
+
+TEST_F(ObjectTest, ExecutionOrderHoldsAcrossComponentsWithAndWithoutHooks) {
+    auto& o = Engine::GameObject::Create("o");
+    auto& a = o.AddComponent<Recorder>("a");
+    o.AddComponent<Quiet>("b").SetExecutionOrder(-5);
+    o.AddComponent<Recorder>("c").SetExecutionOrder(-5);
+    o.AddComponent<Quiet>("d");
+    o.AddComponent<Recorder>("e").SetExecutionOrder(10);
+    o.AddComponent<LateOnly>("f").SetExecutionOrder(-10);
+    events.clear();
+    Frames(1);
+    // Orders f -10, b c -5, a d 0, e 10; ties in creation order; only the hooks each class has.
+    EXPECT_EQ(events, (std::vector<std::string>{"f.Start", "b.Start", "c.Start", "a.Start", "d.Start", "e.Start",
+                                                "c.Update", "a.Update", "e.Update",
+                                                "f.LateUpdate", "c.LateUpdate", "a.LateUpdate", "e.LateUpdate"}));
+    events.clear();
+    a.SetExecutionOrder(-20);
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"a.Update", "c.Update", "e.Update",
+                                                "a.LateUpdate", "f.LateUpdate", "c.LateUpdate", "e.LateUpdate"}));
+}
+
+TEST_F(ObjectTest, ComponentWithoutHooksStillStartsOnceEnabled) {
+    auto& o = Engine::GameObject::Create("o");
+    auto& q = o.AddComponent<Quiet>("q");
+    q.SetEnabled(false);
+    Frames(1);
+    EXPECT_FALSE(q.HasStarted());
+    q.SetEnabled(true);
+    Frames(2);
+    EXPECT_TRUE(q.HasStarted());
+    EXPECT_EQ(events, (std::vector<std::string>{"q.OnDisable", "q.Start"}));
+}
+
+TEST_F(ObjectTest, ComponentAddedDuringUpdateStartsInTheNextFrame) {
+    struct Adder : Engine::Component {
+        bool added = false;
+        void Update() override {
+            g_events->push_back("adder.Update");
+            if (!added) {
+                added = true;
+                GetGameObject().AddComponent<Recorder>("added");
+            }
+        }
+    };
+    auto& o = Engine::GameObject::Create("o");
+    o.AddComponent<Adder>();
+    o.AddComponent<Recorder>("r");
+    events.clear();
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"r.Start", "adder.Update", "added.Awake", "added.OnEnable", "r.Update",
+                                                "r.LateUpdate",
+                                                "added.Start", "adder.Update", "r.Update", "added.Update",
+                                                "r.LateUpdate", "added.LateUpdate"}));
+}
+
+TEST_F(ObjectTest, ComponentsDestroyedDuringAnUpdateMissTheRestOfTheFrame) {
+    struct Killer : Engine::Component {
+        std::vector<Engine::Component*> victims;
+        void Update() override {
+            for (Engine::Component* v : victims) {
+                Engine::GameObject::Destroy(*v);
+            }
+            victims.clear();
+        }
+    };
+    auto& o = Engine::GameObject::Create("o");
+    auto& before = o.AddComponent<Recorder>("before");
+    auto& killer = o.AddComponent<Killer>();
+    auto& after = o.AddComponent<Recorder>("after");
+    auto& quiet = o.AddComponent<Quiet>("quiet");
+    o.AddComponent<Recorder>("kept");
+    killer.victims = {&before, &after, &quiet};
+    events.clear();
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"before.Start", "after.Start", "quiet.Start", "kept.Start",
+                                                "before.Update",
+                                                "before.OnDisable", "before.OnDestroy", "after.OnDisable",
+                                                "after.OnDestroy", "quiet.OnDisable", "quiet.OnDestroy",
+                                                "kept.Update", "kept.LateUpdate", "kept.Update", "kept.LateUpdate"}));
+    EXPECT_EQ(o.Components().size(), 2u);
+    EXPECT_EQ(o.GetComponent<Recorder>()->_tag, "kept");
+}
+
+TEST_F(ObjectTest, ComponentDestroyedWhileAnotherIsFreedIsNotVisitedAgain) {
+    // Destroys another component from its destructor, which runs when the frame frees it.
+    struct Chain : Engine::Component {
+        Engine::Component* next = nullptr;
+        ~Chain() override {
+            if (next) {
+                Engine::GameObject::Destroy(*next);
+            }
+        }
+    };
+    auto& x = Engine::GameObject::Create("x");
+    auto& y = Engine::GameObject::Create("y");
+    auto& chain = x.AddComponent<Chain>();
+    chain.next = &y.AddComponent<Recorder>("b");
+    Frames(1);
+    events.clear();
+    Engine::GameObject::Destroy(chain);
+    Frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"b.Update", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_TRUE(x.Components().empty());
+    EXPECT_TRUE(y.Components().empty());
+}
+
+TEST_F(ObjectTest, ReparentingUnderAnInactiveParentDeactivatesTheSubtree) {
+    auto& shelf = Engine::GameObject::Create("shelf");
+    shelf.SetActive(false);
+    auto& o = Engine::GameObject::Create("o");
+    o.AddComponent<Recorder>("o");
+    auto& child = Engine::GameObject::Create("c", &o);
+    child.AddComponent<Recorder>("c");
+    auto& fresh = Engine::GameObject::Create("fresh", &shelf);
+    fresh.AddComponent<Recorder>("fresh");
+    Frames(1);
+    events.clear();
+
+    o.SetParent(&shelf);
+    EXPECT_TRUE(o.ActiveSelf());
+    EXPECT_FALSE(o.ActiveInHierarchy());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"o.OnDisable", "c.OnDisable"}));
+    events.clear();
+
+    o.SetParent(nullptr);
+    fresh.SetParent(nullptr);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    EXPECT_TRUE(fresh.ActiveInHierarchy());
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"o.OnEnable", "c.OnEnable", "fresh.Awake", "fresh.OnEnable",
+                                                "fresh.Start", "o.Update", "c.Update", "fresh.Update",
+                                                "o.LateUpdate", "c.LateUpdate", "fresh.LateUpdate"}));
+}
+
+TEST_F(ObjectTest, SetActiveDeepInAHierarchyReachesOnlyItsSubtree) {
+    constexpr int kDepth = 8;
+    std::array<Engine::GameObject*, kDepth> level{};
+    for (int i = 0; i < kDepth; ++i) {
+        level[i] = &Engine::GameObject::Create(std::to_string(i), i > 0 ? level[i - 1] : nullptr);
+        level[i]->AddComponent<Recorder>(std::to_string(i));
+    }
+    Frames(1);
+    events.clear();
+    auto activeLevels = [&] {
+        std::string out;
+        for (Engine::GameObject* o : level) {
+            out += o->ActiveInHierarchy() ? '1' : '0';
+        }
+        return out;
+    };
+
+    level[3]->SetActive(false);
+    EXPECT_EQ(activeLevels(), "11100000");
+    EXPECT_EQ(events, (std::vector<std::string>{"3.OnDisable", "4.OnDisable", "5.OnDisable", "6.OnDisable",
+                                                "7.OnDisable"}));
+    events.clear();
+    level[6]->SetActive(false);
+    EXPECT_TRUE(events.empty());
+    level[3]->SetActive(true);
+    EXPECT_EQ(activeLevels(), "11111100");
+    EXPECT_EQ(events, (std::vector<std::string>{"3.OnEnable", "4.OnEnable", "5.OnEnable"}));
+    events.clear();
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"0.Update", "1.Update", "2.Update", "3.Update", "4.Update", "5.Update",
+                                                "0.LateUpdate", "1.LateUpdate", "2.LateUpdate", "3.LateUpdate",
+                                                "4.LateUpdate", "5.LateUpdate"}));
+    Engine::GameObject::Destroy(*level[1]);
+    EXPECT_EQ(activeLevels(), "10000000");
+}
+
+TEST_F(ObjectTest, CloneOfAnInactiveTemplateTicksOnceActivated) {
+    auto& original = Engine::GameObject::Create("template");
+    original.SetActive(false);
+    original.AddComponent<Recorder>("t");
+    original.AddComponent<Quiet>("q");
+    Engine::GameObject::Create("child", &original).AddComponent<Recorder>("tc");
+    auto& copy = Engine::GameObject::Instantiate(original);
+    EXPECT_FALSE(copy.ActiveInHierarchy());
+    EXPECT_FALSE(copy.Children()[0]->ActiveInHierarchy());
+    Frames(1);
+    EXPECT_TRUE(events.empty());
+
+    copy.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"t.Awake", "t.OnEnable", "tc.Awake", "tc.OnEnable",
+                                                "t.Start", "q.Start", "tc.Start", "t.Update", "tc.Update",
+                                                "t.LateUpdate", "tc.LateUpdate"}));
 }
 
 } // namespace
