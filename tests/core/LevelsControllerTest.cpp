@@ -330,6 +330,42 @@ TEST_F(GameRunTest, SecondLoadDuringTheServerWaitStopsTheFirst) {
     EXPECT_FALSE(Game<UIController>().IsLoadingShown());
 }
 
+TEST_F(GameRunTest, LocationLeftDuringTheServerWaitKeepsItsTimeAway) {
+    const int64_t earthLeft = serverTicks - 100 * Second;
+    struct Case {
+        const char* name;
+        bool serverAnswers;
+        int64_t savedTimestamp;   // The Earth's on disk once the Moon is opened
+    } cases[] = {{"LeftWhileWaiting", true, earthLeft}, {"LeftAfterNoAnswer", false, 0}};
+    for (const Case& c : cases) {
+        SaveData save = Earth(5, earthLeft);
+        save.Locations.push_back(GameController::CreateEmptyLocation(1));
+        WriteSave(save);
+        server.SetDelay(c.serverAnswers ? 0.3 : 0.0);
+        server.SetStatus(c.serverAnswers ? 200 : 500);
+        StartGame();
+        if (c.serverAnswers) {
+            ASSERT_TRUE(Levels().IsLoading());
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+            ASSERT_FALSE(Game<GameClock>().IsStarted());
+        }
+        Root().ChangeLocation(1);
+        EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Locations[0].LastTimestamp, c.savedTimestamp) << c.name;
+        if (c.serverAnswers) {
+            // Back on the Earth once the clock runs: the 100 s away and the time since are paid.
+            ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+            ASSERT_TRUE(Game<GameClock>().IsStarted());
+            EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 0);
+            Root().ChangeLocation(0);
+            double away = 100.0 + Game<GameClock>().ElapsedSeconds();
+            EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
+            EXPECT_NEAR(Game<OfflineProgressSystem>().LastBudget(), 4.0 * away, 0.01);
+        }
+        EndRun();
+    }
+}
+
 TEST_F(GameRunTest, RewardBeingPaidGoesToTheLocationThatEarnedIt) {
     SaveData save = Earth(5);
     save.Locations.push_back(GameController::CreateEmptyLocation(1));
