@@ -34,11 +34,11 @@
 #include "tower/ILocationFlow.h"
 #include "tower/MeshController.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
+#include <string_view>
 
 namespace Keldrin {
 namespace {
@@ -450,15 +450,17 @@ protected:
         _order.assign(static_cast<size_t>(count + sequence.GetIndex()), BlockInfo{});
         sequence.Update(count > 0 ? &_order : nullptr);
     }
-    std::vector<ScheduledNotification> QueueEnd() {
+    // The scheduled notifications whose id starts with that text.
+    static std::vector<ScheduledNotification> Scheduled(std::string_view id) {
         std::vector<ScheduledNotification> found;
         for (const auto& n : NotificationController::Service()->Scheduled()) {
-            if (n.Id == "end_of_the_queue") {
+            if (n.Id.starts_with(id)) {
                 found.push_back(n);
             }
         }
         return found;
     }
+    static std::vector<ScheduledNotification> QueueEnd() { return Scheduled("end_of_the_queue"); }
     std::vector<BlockInfo> _order;
 };
 
@@ -638,7 +640,8 @@ protected:
         Engine::Random::SetSource(nullptr);
         AppEventsTest::TearDown();
     }
-    static SaveData EarthWithout(int floors, std::vector<int32_t> nextFloors) {
+    // An Earth with these queued floors and no milestone reached yet.
+    static SaveData EarthQueueing(int floors, std::vector<int32_t> nextFloors) {
         SaveData save = Earth(floors);
         save.Locations[0].NextFloors = std::move(nextFloors);
         save.Locations[0].Milestones = {};
@@ -652,15 +655,6 @@ protected:
         for (const auto& r : Analytics::Backends().General->File().Records()) {
             if (r.value("event", "") == name) {
                 found.push_back(r);
-            }
-        }
-        return found;
-    }
-    std::vector<ScheduledNotification> Reminders() {
-        std::vector<ScheduledNotification> found;
-        for (const auto& n : NotificationController::Service()->Scheduled()) {
-            if (n.Id.rfind("global_", 0) == 0) {
-                found.push_back(n);
             }
         }
         return found;
@@ -688,7 +682,7 @@ private:
 };
 
 TEST_F(FloorEndTest, StepsRunInTheirOrder) {
-    WriteSave(EarthWithout(5, {}));
+    WriteSave(EarthQueueing(5, {}));
     StartGame(false);
     // Floor 300 with nothing left to build: the review is asked and the clouds milestone reached.
     State().LevelsCount = 300;
@@ -752,7 +746,7 @@ TEST_F(FloorEndTest, NotificationPermissionOnlyWhenNothingIsLeftAndNoReviewWasAs
         {"BlocksLeftInTheFloor", 5, 0, 4, 0, 10, false, false},
     };
     for (const Case& c : cases) {
-        WriteSave(EarthWithout(5, {}));
+        WriteSave(EarthQueueing(5, {}));
         StartGame(false);
         LocalSettings::Get().SetLastRatedLevel(c.lastRated);
         State().LevelsCount = c.levelsCount;
@@ -796,7 +790,7 @@ TEST_F(FloorEndTest, TournamentIsCreatedOnlyWhenEveryConditionHolds) {
         {"LastEnded119sAgo", true, 50, 0, true, ViewedEnded119sAgo, true, false},
         {"LastResultsNotViewed", true, 50, 0, true, UnviewedEnded121sAgo, true, false},
     };
-    WriteSave(EarthWithout(5, {}));
+    WriteSave(EarthQueueing(5, {}));
     StartGame(false);
     auto& tournament = Game<TournamentFeature>();
     for (const Case& c : cases) {
@@ -857,7 +851,7 @@ TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns
     };
     for (const Case& c : cases) {
         // Two queued floors on the Earth, one on the Moon; the Earth is open.
-        SaveData save = EarthWithout(c.earthFloors, {3, 0});
+        SaveData save = EarthQueueing(c.earthFloors, {3, 0});
         if (c.moonFloors >= 0) {
             auto moon = TestSupport::SampleLocation(1, c.moonFloors, 2);
             moon.Characters.clear();
@@ -871,14 +865,14 @@ TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns
         }
         NotificationController::Service()->Schedule({"earlier", "t", "x", 10.0});
         Engine::FrameLoop::SendApplicationPause(true);
-        auto scheduled = NotificationController::Service()->Scheduled();
-        auto reminders = Reminders();
+        auto scheduled = Scheduled("");
+        auto reminders = Scheduled("global_");
         if (c.floorsLeft == 0) {
             // Nothing is touched: the earlier one stays and nothing is added.
             ASSERT_EQ(scheduled.size(), 1u) << c.name;
             EXPECT_EQ(scheduled[0].Id, "earlier") << c.name;
         } else {
-            EXPECT_EQ(std::count_if(scheduled.begin(), scheduled.end(), [](const auto& n) { return n.Id == "earlier"; }), 0) << c.name;
+            EXPECT_TRUE(Scheduled("earlier").empty()) << c.name;
             ASSERT_EQ(reminders.size(), 3u) << c.name;
             for (const auto& r : reminders) {
                 EXPECT_EQ(r.Title, "milestone_" + std::to_string(c.milestone)) << c.name;
@@ -905,7 +899,7 @@ TEST_F(FloorEndTest, SavedDoubleSpeedTimeIsRestoredAtLoad) {
         {"OtherKindsIgnored", std::vector<BoosterSettings>{{Other, 99}}, 0.0f},
     };
     for (const Case& c : cases) {
-        SaveData save = EarthWithout(5, {});
+        SaveData save = EarthQueueing(5, {});
         save.Boosters = c.saved;
         WriteSave(save);
         StartGame(false);
@@ -923,9 +917,10 @@ TEST_F(FloorEndTest, OverlayScenesHoldTheTimedBoostersButDoubleMoney) {
     struct Case {
         const char* name;
         bool meshPaused;
+        bool meshPausedAtResume;
         bool holdManagerHeld;
-    } cases[] = {{"MeshPaused", true, true}, {"MeshRunning", false, false}};
-    WriteSave(EarthWithout(5, {}));
+    } cases[] = {{"MeshPaused", true, true, true}, {"MeshGoesOnBeforeTheEnd", true, false, true}, {"MeshRunning", false, false, false}};
+    WriteSave(EarthQueueing(5, {}));
     StartGame(false);
     auto& boosters = Game<BoosterFeatures>();
     boosters.HoldManager().IsEnabled = true;
@@ -949,6 +944,9 @@ TEST_F(FloorEndTest, OverlayScenesHoldTheTimedBoostersButDoubleMoney) {
             EXPECT_EQ(fired[i], held[i] ? 0 : 1) << c.name << " " << names[i];
         }
         // Back whatever the mesh's flag: every held one runs out.
+        if (!c.meshPausedAtResume) {
+            Game<MeshController>().Resume();
+        }
         Levels().ResumeTimeDependentFeatures();
         Frames(15, 0.1);
         for (int i = 0; i < 5; ++i) {
