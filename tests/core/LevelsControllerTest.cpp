@@ -927,9 +927,10 @@ TEST_F(FloorEndTest, OverlayScenesHoldTheTimedBoostersButDoubleMoney) {
     boosters.Speed().IsEnabled = true;
     TimeFeature* timers[] = {&boosters.HoldManager(), &boosters.Speed(), &boosters.Drone(), &boosters.DoubleSpeed(), &boosters.DoubleMoney()};
     const char* names[] = {"hold manager", "speed", "drone", "double speed", "double money"};
+    int fired[5] = {};
     for (const Case& c : cases) {
-        int fired[5] = {};
         for (int i = 0; i < 5; ++i) {
+            fired[i] = 0;
             timers[i]->RunAfterDelay(1.0f, [&fired, i] { ++fired[i]; });
         }
         if (c.meshPaused) {
