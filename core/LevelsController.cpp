@@ -200,6 +200,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
             _ui->ShowLoading();
             _loadingShownBy = load;
         }
+        _waitingTimestamp = lastTimestamp;
         std::weak_ptr<bool> alive = _alive;
         std::optional<int64_t> time = co_await _serverTime->GetAsync();
         if (alive.expired()) {
@@ -210,6 +211,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
             HideLoadingOf(load);
             co_return;
         }
+        _waitingTimestamp = 0;
         if (time) {
             _clock->Start(*time);
             _tournamentFeature->SetOnline(_clock->StartTicks());
@@ -353,7 +355,7 @@ LocationSettings LevelsController::CreateLocationSettings() const {
     s.LastFloorCount = _sequence->GetIndex();
     s.NextFloors = _state->Queue().ToArray();
     s.Milestones = _milestonesSystem->_reached;
-    s.LastTimestamp = _clock->IsStarted() ? _clock->Now() : 0;
+    s.LastTimestamp = _clock->IsStarted() ? _clock->Now() : _waitingTimestamp;
     for (const auto& type : _state->Types) {
         FloorTypeSettings t;
         t.Tier = type->Tier.Value;

@@ -137,6 +137,9 @@ private:
     // Each load gets a number; a routine whose load is no longer the latest stops after its wait.
     uint64_t _loadNumber = 0;
     uint64_t _loadingShownBy = 0;
+    // The record's time stamp while its load waits for the server: a save in that wait keeps it, or
+    // the location's time away would be lost.
+    int64_t _waitingTimestamp = 0;
     std::optional<Engine::Task<void>> _loadingRoutine;
     // Cleared when the component goes, so late server answers and save ends change nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -4,21 +4,41 @@
 #include "core/LocalSettings.h"
 #include "core/SaveFiles.h"
 #include "core/SaveFormat.h"
+#include "core/SoundController.h"
 #include "core/StartupFixture.h"
+#include "core/Vibration.h"
 #include "engine/Dispatcher.h"
 #include "engine/Files.h"
+#include "engine/Random.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "features/BoosterFeatures.h"
+#include "features/DoubleMoneyFeature.h"
+#include "features/DoubleSpeedFeature.h"
+#include "features/DroneFeature.h"
+#include "features/HoldManagerFeature.h"
+#include "features/MilestonesSystem.h"
 #include "features/OfflineProgressSystem.h"
 #include "features/ServerTimeClient.h"
+#include "features/SpeedFeature.h"
+#include "features/TournamentFeature.h"
 #include "services/Ads.h"
+#include "services/FileNotificationsService.h"
 #include "services/IAdsService.h"
+#include "services/InterstitialPolicy.h"
+#include "services/Leaderboards.h"
 #include "services/PlatformsFeatures.h"
 #include "support/SaveSamples.h"
 #include "support/TempFolder.h"
 #include "tools/timeserver/TimeServer.h"
+#include "tower/ILocationFlow.h"
+#include "tower/MeshController.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <string_view>
 
 namespace Keldrin {
 namespace {
@@ -320,6 +340,42 @@ TEST_F(GameRunTest, SecondLoadDuringTheServerWaitStopsTheFirst) {
     EXPECT_FALSE(Game<UIController>().IsLoadingShown());
 }
 
+TEST_F(GameRunTest, LocationLeftDuringTheServerWaitKeepsItsTimeAway) {
+    const int64_t earthLeft = serverTicks - 100 * Second;
+    struct Case {
+        const char* name;
+        bool serverAnswers;
+        int64_t savedTimestamp;   // The Earth's on disk once the Moon is opened
+    } cases[] = {{"LeftWhileWaiting", true, earthLeft}, {"LeftAfterNoAnswer", false, 0}};
+    for (const Case& c : cases) {
+        SaveData save = Earth(5, earthLeft);
+        save.Locations.push_back(GameController::CreateEmptyLocation(1));
+        WriteSave(save);
+        server.SetDelay(c.serverAnswers ? 0.3 : 0.0);
+        server.SetStatus(c.serverAnswers ? 200 : 500);
+        StartGame();
+        if (c.serverAnswers) {
+            ASSERT_TRUE(Levels().IsLoading());
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+            ASSERT_FALSE(Game<GameClock>().IsStarted());
+        }
+        Root().ChangeLocation(1);
+        EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Locations[0].LastTimestamp, c.savedTimestamp) << c.name;
+        if (c.serverAnswers) {
+            // Back on the Earth once the clock runs: the 100 s away and the time since are paid.
+            ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+            ASSERT_TRUE(Game<GameClock>().IsStarted());
+            EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 0);
+            Root().ChangeLocation(0);
+            double away = 100.0 + Game<GameClock>().ElapsedSeconds();
+            EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
+            EXPECT_NEAR(Game<OfflineProgressSystem>().LastBudget(), 4.0 * away, 0.01);
+        }
+        EndRun();
+    }
+}
+
 TEST_F(GameRunTest, RewardBeingPaidGoesToTheLocationThatEarnedIt) {
     SaveData save = Earth(5);
     save.Locations.push_back(GameController::CreateEmptyLocation(1));
@@ -384,15 +440,17 @@ protected:
         _order.assign(static_cast<size_t>(count + sequence.GetIndex()), BlockInfo{});
         sequence.Update(count > 0 ? &_order : nullptr);
     }
-    std::vector<ScheduledNotification> QueueEnd() {
+    // The scheduled notifications whose id starts with that text.
+    static std::vector<ScheduledNotification> Scheduled(std::string_view id) {
         std::vector<ScheduledNotification> found;
         for (const auto& n : NotificationController::Service()->Scheduled()) {
-            if (n.Id == "end_of_the_queue") {
+            if (n.Id.starts_with(id)) {
                 found.push_back(n);
             }
         }
         return found;
     }
+    static std::vector<ScheduledNotification> QueueEnd() { return Scheduled("end_of_the_queue"); }
     std::vector<BlockInfo> _order;
 };
 
@@ -519,6 +577,375 @@ TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {
     ASSERT_TRUE(saved.Boosters.has_value());
     ASSERT_EQ(saved.Boosters->size(), 1u);
     EXPECT_EQ((*saved.Boosters)[0].Value, 12);
+}
+
+// The end of a floor seen from outside, as the steps in the order they happened. Calls that can be
+// watched as they are made (haptics, the leaderboard, the location's flow) are steps of their own;
+// before each, at every log line and at the end, each watched value that changed adds its step.
+class FloorEndProbe final : public ILocationFlow, public IHaptics, public IGamesService {
+public:
+    void Watch(const char* step, std::function<double()> value) {
+        double now = value();
+        _watched.push_back({step, std::move(value), now});
+    }
+    void Poll() {
+        for (Watched& w : _watched) {
+            double now = w.value();
+            if (now != w.last) {
+                w.last = now;
+                steps.push_back(w.step);
+            }
+        }
+    }
+    void FloorFinished(int32_t level) override { Step("flow " + std::to_string(level)); }
+    void Play(HapticKind kind) override { Step(kind == HapticKind::Handheld ? "haptic" : "other haptic"); }
+    void Authenticate(std::function<void(bool)> done) override { done(true); }
+    bool IsAuthenticated() const override { return true; }
+    void ReportScore(const std::string& id, int64_t score, std::function<void(bool)>) override {
+        Step("leaderboard " + id + " " + std::to_string(score));
+    }
+    std::optional<std::vector<uint8_t>> ReadSavedGame(const std::string&) override { return std::nullopt; }
+    bool WriteSavedGame(const std::string&, const std::vector<uint8_t>&, int64_t) override { return false; }
+
+    std::vector<std::string> steps;
+
+private:
+    struct Watched {
+        const char* step;
+        std::function<double()> value;
+        double last;
+    };
+    void Step(std::string step) {
+        Poll();
+        steps.push_back(std::move(step));
+    }
+    std::vector<Watched> _watched;
+};
+
+class FloorEndTest : public AppEventsTest {
+protected:
+    void TearDown() override {
+        Vibration::SetHaptics(nullptr);
+        Vibration::Enabled = _vibrationWas;
+        Engine::Random::SetSource(nullptr);
+        AppEventsTest::TearDown();
+    }
+    // An Earth with these queued floors and no milestone reached yet.
+    static SaveData EarthQueueing(int floors, std::vector<int32_t> nextFloors) {
+        SaveData save = Earth(floors);
+        save.Locations[0].NextFloors = std::move(nextFloors);
+        save.Locations[0].Milestones = {};
+        return save;
+    }
+    bool PermissionRequested() {
+        return dynamic_cast<FileNotificationsService&>(*NotificationController::Service()).PermissionRequested();
+    }
+    std::vector<Engine::Json> GeneralEvents(const std::string& name) {
+        std::vector<Engine::Json> found;
+        for (const auto& r : Analytics::Backends().General->File().Records()) {
+            if (r.value("event", "") == name) {
+                found.push_back(r);
+            }
+        }
+        return found;
+    }
+    int FloorBuiltSounds() {
+        int count = 0;
+        for (const Engine::AudioSource* source : Game<SoundController>().SoundPool()) {
+            count += source->Clip() && source->Clip()->Name() == "Sounds/Effects/floor_built" ? 1 : 0;
+        }
+        return count;
+    }
+    static int PlayerFloors(const TournamentFeature& tournament) {
+        if (tournament.Current) {
+            for (const auto& p : tournament.Current->Players) {
+                if (p.IsPlayer) {
+                    return p.Floors;
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    bool _vibrationWas = Vibration::Enabled;
+};
+
+TEST_F(FloorEndTest, StepsRunInTheirOrder) {
+    WriteSave(EarthQueueing(5, {}));
+    StartGame(false);
+    // Floor 300 with nothing left to build: the review is asked and the clouds milestone reached.
+    State().LevelsCount = 300;
+    BlocksLeft(0);
+    Game<InterstitialPolicy>() = InterstitialPolicy();
+    auto& tournament = Game<TournamentFeature>();
+    tournament.Continue(TournamentFeature::Tournament(serverTicks, 86400.0f, 1.0f, 0.0f,
+        {TournamentFeature::Player(0, 9, "rival", false), TournamentFeature::Player(1, 7, "player", true)}, false));
+    Analytics::FirebaseLoaded();
+
+    auto probe = std::make_shared<FloorEndProbe>();
+    State().LocationFlow = probe;
+    Vibration::SetHaptics(probe.get());
+    Vibration::Enabled = true;
+    Leaderboards::Reset();
+    Leaderboards::SetService(probe);
+    Leaderboards::Login();
+    probe->Watch("sound", [&] { return FloorBuiltSounds(); });
+    probe->Watch("review", [] { return PlatformsFeatures::ReviewRequests(); });
+    probe->Watch("analytics", [&] { return static_cast<double>(GeneralEvents("floor_was_built").size()); });
+    probe->Watch("milestones", [&] { return static_cast<double>(Game<MilestonesSystem>()._reached.size()); });
+    probe->Watch("interstitial", [&] { return Game<InterstitialPolicy>().IsEarlyInterstitialPassed(); });
+    probe->Watch("tournament", [&] { return PlayerFloors(tournament); });
+    int sink = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view) {
+        if (Engine::Dispatcher::IsMainThread()) {
+            probe->Poll();
+        }
+    });
+    Levels().EndOfTheLevel(300);
+    Engine::Log::RemoveSink(sink);
+    probe->Poll();
+
+    // The last two change nothing that is watched in between; the tournament table tells them apart.
+    EXPECT_EQ(probe->steps, (std::vector<std::string>{"sound", "review", "haptic", "analytics",
+        "leaderboard leaderboard_earth 300", "milestones", "flow 300", "interstitial", "tournament"}));
+    auto built = GeneralEvents("floor_was_built");
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0]["parameters"], (Engine::Json{{"level", 300}, {"location", "earth"}}));
+    EXPECT_EQ(Game<MilestonesSystem>()._reached, (std::set<int>{Milestones::Clouds.Id}));
+    EXPECT_EQ(Game<MilestonesSystem>().Current, &Milestones::Space);
+    EXPECT_EQ(PlayerFloors(tournament), 8);
+    EXPECT_EQ(tournament.Current->Players[0].Floors, 9);
+}
+
+TEST_F(FloorEndTest, NotificationPermissionOnlyWhenNothingIsLeftAndNoReviewWasAsked) {
+    struct Case {
+        const char* name;
+        int levelsCount;
+        int lastRated;
+        int tutorialSteps;
+        int queued;
+        int blocksLeft;
+        bool review;
+        bool permission;
+    } cases[] = {
+        {"NothingLeft", 5, 0, 4, 0, 0, false, true},
+        {"ReviewAskedInstead", 20, 0, 4, 0, 0, true, false},
+        {"ReviewAskedBefore", 25, 20, 4, 0, 0, false, true},
+        {"TutorialNotDone", 5, 0, 3, 0, 0, false, false},
+        {"FloorQueued", 5, 0, 4, 1, 0, false, false},
+        {"BlocksLeftInTheFloor", 5, 0, 4, 0, 10, false, false},
+    };
+    for (const Case& c : cases) {
+        WriteSave(EarthQueueing(5, {}));
+        StartGame(false);
+        LocalSettings::Get().SetLastRatedLevel(c.lastRated);
+        State().LevelsCount = c.levelsCount;
+        Root().SetTutorialSteps(c.tutorialSteps);
+        for (int i = 0; i < c.queued; ++i) {
+            State().Queue().Put(2);
+        }
+        BlocksLeft(c.blocksLeft);
+        int reviews = PlatformsFeatures::ReviewRequests();
+        Levels().EndOfTheLevel(c.levelsCount);
+        BlocksLeft(0);
+        // The permission is asked a second of real time later.
+        Frames(12, 0.1);
+        EXPECT_EQ(PlatformsFeatures::ReviewRequests() - reviews, c.review ? 1 : 0) << c.name;
+        EXPECT_EQ(PermissionRequested(), c.permission) << c.name;
+        EndRun();
+    }
+}
+
+TEST_F(FloorEndTest, TournamentIsCreatedOnlyWhenEveryConditionHolds) {
+    constexpr int64_t Minute = 60 * Second;
+    enum Last { None, Running, ViewedEnded121sAgo, ViewedEnded119sAgo, UnviewedEnded121sAgo };
+    struct Case {
+        const char* name;
+        bool earlyPassed;   // Before the floor
+        int level;
+        int draw;           // The one-in-three draw's result
+        bool clock;
+        Last last;
+        bool drawn;
+        bool created;
+    } cases[] = {
+        {"EarlyStage", false, 9, 0, true, None, false, false},
+        {"EarlyStageEndsWithThisFloor", false, 10, 0, true, None, true, true},
+        {"FirstTime", true, 50, 0, true, None, true, true},
+        {"DrawOne", true, 50, 1, true, None, true, false},
+        {"DrawTwo", true, 50, 2, true, None, true, false},
+        {"ClockNotStarted", true, 50, 0, false, None, true, false},
+        {"OneRuns", true, 50, 0, true, Running, true, false},
+        {"LastEnded121sAgo", true, 50, 0, true, ViewedEnded121sAgo, true, true},
+        {"LastEnded119sAgo", true, 50, 0, true, ViewedEnded119sAgo, true, false},
+        {"LastResultsNotViewed", true, 50, 0, true, UnviewedEnded121sAgo, true, false},
+    };
+    WriteSave(EarthQueueing(5, {}));
+    StartGame(false);
+    auto& tournament = Game<TournamentFeature>();
+    for (const Case& c : cases) {
+        Game<InterstitialPolicy>() = InterstitialPolicy();
+        if (c.earlyPassed) {
+            Game<InterstitialPolicy>().OnFloorFinished(InterstitialPolicy::EarlyStageEndFloor);
+        }
+        Game<GameClock>() = GameClock();
+        if (c.clock) {
+            Game<GameClock>().Start(serverTicks);
+        }
+        tournament.Current.reset();
+        tournament.IsEnabled = false;
+        if (c.last != None) {
+            // A minute long; running: started 10 s ago.
+            int64_t start = c.last == Running ? serverTicks - 10 * Second
+                : serverTicks - Minute - (c.last == ViewedEnded119sAgo ? 119 : 121) * Second;
+            tournament.Current = TournamentFeature::Tournament(start, 60.0f, 1.0f, 0.0f,
+                {TournamentFeature::Player(0, 4, "player", true)}, c.last != Running && c.last != UnviewedEnded121sAgo);
+            tournament.IsEnabled = c.last == Running;
+        }
+        auto random = std::make_shared<Engine::ScriptedRandom>();
+        random->Push(c.draw);
+        Engine::Random::SetSource(random);
+        Levels().EndOfTheLevel(c.level);
+        Engine::Random::SetSource(nullptr);
+
+        std::vector<Engine::RandomDraw> draws;
+        if (c.drawn) {
+            draws.push_back({Engine::RandomDrawKind::Int, 0, 3, static_cast<double>(c.draw)});
+        }
+        EXPECT_EQ(random->Draws(), draws) << c.name;
+        bool created = tournament.Current && tournament.Current->StartTimestamp == serverTicks;
+        EXPECT_EQ(created, c.created) << c.name;
+        if (created) {
+            // Made after the floor was counted: the new one starts at 0 floors.
+            EXPECT_TRUE(tournament.IsEnabled) << c.name;
+            EXPECT_EQ(PlayerFloors(tournament), 0) << c.name;
+        } else if (c.last != None) {
+            EXPECT_EQ(PlayerFloors(tournament), c.last == Running ? 5 : 4) << c.name;
+        }
+    }
+}
+
+TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns) {
+    struct Case {
+        const char* name;
+        int earthFloors;
+        int moonFloors;     // -1: the Moon is locked
+        bool clock;
+        int floorsLeft;     // 0: no reminder
+        int milestone;
+    } cases[] = {
+        {"Clouds", 30, -1, true, 300 - 32, 1},
+        {"CloudsReachedSpaceNext", 298, -1, true, 600 - 300, 2},
+        {"TheMoonOnceUnlocked", 30, 3, true, 300 - 4, 4},
+        {"ClockNotRunning", 30, -1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        // Two queued floors on the Earth, one on the Moon; the Earth is open.
+        SaveData save = EarthQueueing(c.earthFloors, {3, 0});
+        if (c.moonFloors >= 0) {
+            auto moon = TestSupport::SampleLocation(1, c.moonFloors, 2);
+            moon.Characters.clear();
+            moon.NextFloors = {1};
+            save.Locations.push_back(moon);
+        }
+        WriteSave(save);
+        StartGame(false);
+        if (c.clock) {
+            Game<GameClock>().Start(serverTicks);
+        }
+        NotificationController::Service()->Schedule({"earlier", "t", "x", 10.0});
+        Engine::FrameLoop::SendApplicationPause(true);
+        auto scheduled = Scheduled("");
+        auto reminders = Scheduled("global_");
+        if (c.floorsLeft == 0) {
+            // Nothing is touched: the earlier one stays and nothing is added.
+            ASSERT_EQ(scheduled.size(), 1u) << c.name;
+            EXPECT_EQ(scheduled[0].Id, "earlier") << c.name;
+        } else {
+            EXPECT_TRUE(Scheduled("earlier").empty()) << c.name;
+            ASSERT_EQ(reminders.size(), 3u) << c.name;
+            for (const auto& r : reminders) {
+                EXPECT_EQ(r.Title, "milestone_" + std::to_string(c.milestone)) << c.name;
+                EXPECT_EQ(r.Text, std::to_string(c.floorsLeft)) << c.name;
+            }
+            EXPECT_EQ(QueueEnd().size(), 1u) << c.name;
+        }
+        Engine::FrameLoop::SendApplicationPause(false);
+        EndRun();
+    }
+}
+
+TEST_F(FloorEndTest, SavedDoubleSpeedTimeIsRestoredAtLoad) {
+    using Boosters = std::optional<std::vector<BoosterSettings>>;
+    constexpr int32_t Other = 1;
+    struct Case {
+        const char* name;
+        Boosters saved;
+        float seconds;   // 0: off
+    } cases[] = {
+        {"None", std::nullopt, 0.0f},
+        {"DoubleSpeed", std::vector<BoosterSettings>{{BoosterSettings::DoubleSpeed, 30}}, 30.0f},
+        {"EveryEntryAdds", std::vector<BoosterSettings>{{Other, 99}, {BoosterSettings::DoubleSpeed, 30}, {BoosterSettings::DoubleSpeed, 15}}, 45.0f},
+        {"OtherKindsIgnored", std::vector<BoosterSettings>{{Other, 99}}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SaveData save = EarthQueueing(5, {});
+        save.Boosters = c.saved;
+        WriteSave(save);
+        StartGame(false);
+        auto& doubleSpeed = Game<DoubleSpeedFeature>();
+        EXPECT_EQ(doubleSpeed.IsEnabled, c.seconds > 0.0f) << c.name;
+        if (c.seconds > 0.0f) {
+            // At most the first frame has passed since.
+            EXPECT_NEAR(doubleSpeed.Time(), c.seconds, 0.11f) << c.name;
+        }
+        EndRun();
+    }
+}
+
+TEST_F(FloorEndTest, OverlayScenesHoldTheTimedBoostersButDoubleMoney) {
+    struct Case {
+        const char* name;
+        bool meshPaused;
+        bool meshPausedAtResume;
+        bool holdManagerHeld;
+    } cases[] = {{"MeshPaused", true, true, true}, {"MeshGoesOnBeforeTheEnd", true, false, true}, {"MeshRunning", false, false, false}};
+    WriteSave(EarthQueueing(5, {}));
+    StartGame(false);
+    auto& boosters = Game<BoosterFeatures>();
+    boosters.HoldManager().IsEnabled = true;
+    boosters.Speed().IsEnabled = true;
+    TimeFeature* timers[] = {&boosters.HoldManager(), &boosters.Speed(), &boosters.Drone(), &boosters.DoubleSpeed(), &boosters.DoubleMoney()};
+    const char* names[] = {"hold manager", "speed", "drone", "double speed", "double money"};
+    int fired[5] = {};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) {
+            fired[i] = 0;
+            timers[i]->RunAfterDelay(1.0f, [&fired, i] { ++fired[i]; });
+        }
+        if (c.meshPaused) {
+            Game<MeshController>().Pause();
+        } else {
+            Game<MeshController>().Resume();
+        }
+        Levels().PauseTimeDependentFeatures();
+        Frames(15, 0.1);
+        const bool held[] = {c.holdManagerHeld, true, true, true, false};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(fired[i], held[i] ? 0 : 1) << c.name << " " << names[i];
+        }
+        // Back whatever the mesh's flag: every held one runs out.
+        if (!c.meshPausedAtResume) {
+            Game<MeshController>().Resume();
+        }
+        Levels().ResumeTimeDependentFeatures();
+        Frames(15, 0.1);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(fired[i], 1) << c.name << " resumed " << names[i];
+        }
+    }
+    boosters.HoldManager().IsEnabled = false;
+    boosters.Speed().IsEnabled = false;
 }
 
 TEST(GameControllerFpsTest, LowQualityOnlyAboveThirtyPercentSlowFrames) {
