@@ -711,7 +711,7 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     auto built = GeneralEvents("floor_was_built");
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0]["parameters"], (Engine::Json{{"level", 300}, {"location", "earth"}}));
-    EXPECT_EQ(Game<MilestonesSystem>()._reached, (std::set<int>{Milestones::Clouds.Id}));
+    EXPECT_EQ(Game<MilestonesSystem>()._reached, (OrderedSet<int32_t>{Milestones::Clouds.Id}));
     EXPECT_EQ(Game<MilestonesSystem>().Current, &Milestones::Space);
     EXPECT_EQ(PlayerFloors(tournament), 8);
     EXPECT_EQ(tournament.Current->Players[0].Floors, 9);
