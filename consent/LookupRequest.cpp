@@ -1,5 +1,6 @@
 #include "consent/LookupRequest.h"
 
+#include "engine/Network.h"
 #include "engine/Time.h"
 
 namespace Vantor {
@@ -8,6 +9,11 @@ Engine::Task<LookupResult> FetchLookup(std::string url, double timeoutSeconds) {
     LookupResult result;
     if (url.empty() || url.front() == '/') {
         result.Response.Error = "No host set for " + url;
+        co_return result;
+    }
+    // Offline the device gets no answer; the desktop's switch stands for that.
+    if (!Engine::Network::IsReachable()) {
+        result.Response.Error = "No internet connection";
         co_return result;
     }
     Engine::CancellationTokenSource abort;

@@ -14,7 +14,7 @@ struct LookupResult {
     bool TimedOut = false;                                 // Aborted by the time-out
 };
 
-// A URL without a host fails at once without touching the network.
+// A URL without a host fails at once without touching the network, and so does any while offline.
 Engine::Task<LookupResult> FetchLookup(std::string url, double timeoutSeconds);
 
 } // namespace Vantor

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         ConsentFixture::SetUp();
         manager = &UserConsentManager::Instance();
+        _localization.emplace(UserConsentLocalization::Load());
         Frames(1, 0.1);   // a frame behind us, so the unscaled frame time is 0.1
     }
     // The user's country as a lookup of today left it.
@@ -28,13 +29,13 @@ protected:
     Engine::Task<void> Init() { return manager->Settings().InitVantorStep().DoStep(manager->Settings(), Localization(), Context()); }
     Engine::Task<void> Run(Steps::BaseStep& step) { return step.DoStep(manager->Settings(), Localization(), Context()); }
     UserConsentContext& Context() { return manager->Context(); }
-    UserConsentLocalization& Localization() { return _localization; }
+    UserConsentLocalization& Localization() { return *_localization; }
 
     UserConsentManager* manager = nullptr;
     Steps::CmpStep cmp;
 
 private:
-    UserConsentLocalization _localization = UserConsentLocalization::Load();
+    std::optional<UserConsentLocalization> _localization;
 };
 
 TEST_F(ConsentStepsTest, GermanyIsForcedToRequiredWhateverTheSdkSays) {

@@ -158,6 +158,14 @@ TEST_F(RegionLookupTest, ListHeldPastSevenSecondsIsAbortedByTheManualTimeout) {
     EXPECT_EQ(settings.CmpCountryCodes(), std::vector<std::string>{"pl"});
 }
 
+TEST_F(RegionLookupTest, OfflineTheGeoIpLookupFailsWithoutAsking) {
+    Engine::Network::SetReachable(false);
+    store.SetString("CMP_region_code", "nl");
+    EXPECT_EQ(Region(), "nl");
+    EXPECT_EQ(server.RequestCount(RegionServer::Country), 0);
+    EXPECT_TRUE(Logged("GeoIP failure. reason=request_failed url=" + server.BaseUrl() + "/mycountry http=0 error=No internet connection"));
+}
+
 TEST_F(RegionLookupTest, NoHostIsAFailedRequest) {
     Install({});
     UpdateCountries();
