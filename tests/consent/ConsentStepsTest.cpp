@@ -80,6 +80,18 @@ TEST_F(ConsentStepsTest, AnUnknownRegionNeedsTheForm) {
     EXPECT_TRUE(analytics.applied.empty());
 }
 
+TEST_F(ConsentStepsTest, ACodeNotOfTwoLettersNeedsTheForm) {
+    Region("usa");
+    auto init = Init();
+    EXPECT_TRUE(Logged("[Orvane User Consent Manager] Region is: usa"));
+    EXPECT_FALSE(Logged("Module decided, that CMP not required!"));
+    EXPECT_EQ(sdk->updates, 1);
+    EXPECT_TRUE(analytics.applied.empty());
+    sdk->status = ConsentStatus::Required;
+    sdk->AnswerUpdate(std::nullopt);
+    ASSERT_TRUE(RunUntil(init, 3));
+}
+
 TEST_F(ConsentStepsTest, AnAnswerTenDaysOldIsObtainedWithTheStoredSignals) {
     Region("us");
     store.SetString("conscmp", "02/25/2026 12:00:00");
