@@ -2,6 +2,7 @@
 
 #include "consent/ConsentPlatform.h"
 #include "engine/Log.h"
+#include "engine/Task.h"
 
 #include <exception>
 #include <string>
@@ -32,6 +33,47 @@ const char* Bool(bool b) { return b ? "True" : "False"; }
 void Info(const std::string& line) { Engine::Log::Info("[Firebase Consent Manager] " + line); }
 void Warning(const std::string& line) { Engine::Log::Warning("[Firebase Consent Manager] " + line); }
 void Error(const std::string& line) { Engine::Log::Error("[Firebase Consent Manager] " + line); }
+
+// One loop of a kind at a time: while its request waits, a try a second, 60 tries at most. A loop of
+// an earlier run (ResetRun) stops at its next wake.
+Engine::Task<void> RetryWhilePending(bool State::*running, bool State::*pending, void (*attempt)(), const char* giveUp) {
+    if (S().*running) {
+        co_return;
+    }
+    S().*running = true;
+    int generation = S().generation;
+    int attempts = 0;
+    while (S().*pending) {
+        if (attempts >= FirebaseConsentManager::MaxRetryAttempts) {
+            S().*pending = false;
+            Warning(giveUp);
+            break;
+        }
+        co_await Engine::Tasks::DelayRealtime(FirebaseConsentManager::RetryDelaySeconds);
+        if (S().generation != generation) {
+            co_return;
+        }
+        ++attempts;
+        attempt();
+    }
+    S().*running = false;
+}
+
+void RetryConsent() {
+    RetryWhilePending(&State::retryRunning, &State::hasPendingConsent, FirebaseConsentManager::ApplyPendingConsent,
+        "Gave up waiting for Firebase after 60s.")
+        .Forget();
+}
+
+void RetryAnalyticsCollection() {
+    RetryWhilePending(&State::retryAnalyticsCollectionRunning, &State::hasPendingAnalyticsCollectionEnabled,
+        [] {
+            S().hasPendingAnalyticsCollectionEnabled = false;
+            FirebaseConsentManager::SetAnalyticsCollectionEnabled(true);
+        },
+        "Gave up waiting for Firebase to enable analytics collection after 60s.")
+        .Forget();
+}
 
 } // namespace
 
@@ -67,36 +109,13 @@ void FirebaseConsentManager::SetConsentSignals(bool analyticsStorage, bool adSto
         s.pendingAdPersonalization = adPersonalization;
         s.hasPendingConsent = true;
         Warning("Firebase not yet initialized. Will retry automatically.");
-        RetryConsent().Forget();
+        RetryConsent();
     } catch (const std::exception& e) {
         Error(std::string("Failed to set consent: ") + e.what());
     }
 }
 
 void FirebaseConsentManager::SetConsent(bool granted) { SetConsentSignals(granted, granted, granted, granted); }
-
-Engine::Task<void> FirebaseConsentManager::RetryConsent() {
-    if (S().retryRunning) {
-        co_return;
-    }
-    S().retryRunning = true;
-    int generation = S().generation;
-    int attempts = 0;
-    while (S().hasPendingConsent) {
-        if (attempts >= MaxRetryAttempts) {
-            S().hasPendingConsent = false;
-            Warning("Gave up waiting for Firebase after 60s.");
-            break;
-        }
-        co_await Engine::Tasks::DelayRealtime(RetryDelaySeconds);
-        if (S().generation != generation) {
-            co_return;
-        }
-        ++attempts;
-        ApplyPendingConsent();
-    }
-    S().retryRunning = false;
-}
 
 void FirebaseConsentManager::ApplyPendingConsent() {
     State& s = S();
@@ -119,34 +138,10 @@ void FirebaseConsentManager::SetAnalyticsCollectionEnabled(bool enabled) {
     } catch (const SdkNotInitialized&) {
         s.hasPendingAnalyticsCollectionEnabled = true;
         Warning("Firebase not yet initialized. Will retry enabling analytics collection.");
-        RetryAnalyticsCollection().Forget();
+        RetryAnalyticsCollection();
     } catch (const std::exception& e) {
         Error(std::string("Failed to set analytics collection: ") + e.what());
     }
-}
-
-Engine::Task<void> FirebaseConsentManager::RetryAnalyticsCollection() {
-    if (S().retryAnalyticsCollectionRunning) {
-        co_return;
-    }
-    S().retryAnalyticsCollectionRunning = true;
-    int generation = S().generation;
-    int attempts = 0;
-    while (S().hasPendingAnalyticsCollectionEnabled) {
-        if (attempts >= MaxRetryAttempts) {
-            S().hasPendingAnalyticsCollectionEnabled = false;
-            Warning("Gave up waiting for Firebase to enable analytics collection after 60s.");
-            break;
-        }
-        co_await Engine::Tasks::DelayRealtime(RetryDelaySeconds);
-        if (S().generation != generation) {
-            co_return;
-        }
-        ++attempts;
-        S().hasPendingAnalyticsCollectionEnabled = false;
-        SetAnalyticsCollectionEnabled(true);
-    }
-    S().retryAnalyticsCollectionRunning = false;
 }
 
 void FirebaseConsentManager::ApplyConsentFromUmp() {

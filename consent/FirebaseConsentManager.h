@@ -4,7 +4,6 @@
 // SDK can't take yet (not initialised) waits and is retried once a second of real time, 60 times.
 
 #include "consent/AnalyticsConsentSdk.h"
-#include "engine/Task.h"
 
 namespace Vantor {
 
@@ -25,10 +24,6 @@ public:
     static bool SignalsRequested();
     static bool HasPendingConsent();
     static void ResetRun();                                // Forgets this run's requests and stops the retries (tests, a new run)
-
-private:
-    static Engine::Task<void> RetryConsent();
-    static Engine::Task<void> RetryAnalyticsCollection();
 };
 
 } // namespace Vantor

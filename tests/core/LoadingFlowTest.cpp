@@ -1,7 +1,9 @@
 #include "core/LoadingFlow.h"
 
 #include "core/StartupFixture.h"
+#include "consent/GDPRWindowController.h"
 #include "consent/UserConsentManager.h"
+#include "engine/ui/Button.h"
 #include "core/LoadingScreen.h"
 #include "core/ProjectLifetimeScope.h"
 #include "engine/FrameLoop.h"
@@ -149,6 +151,20 @@ TEST_F(LoadingFlowTest, AFailingConsentStepEndsTheFlowWithEveryConsentSignalDeni
     const auto& general = *Analytics::Backends().General;
     EXPECT_TRUE(general.AllSignalsDenied());
     EXPECT_TRUE(general.IsReady());
+}
+
+TEST_F(LoadingFlowTest, AFreshPlayerAcceptsTheTermsBeforeTheGameLoads) {
+    Launch({}, false);
+    Frames(30, 0.1);
+    EXPECT_EQ(LineIndex("[LoadingFlow] Consent finished"), -1);
+    EXPECT_NE(Engine::SceneManager::ActiveScene().BuildIndex(), GameScenes::GameIndex);
+    auto* popup = Vantor::UserConsentManager::Instance().ActiveGdprWindow();
+    ASSERT_NE(popup, nullptr);
+    popup->AcceptButton()->InvokeClick();
+    ASSERT_TRUE(RunUntilGameScene());
+    EXPECT_EQ(_services->Settings().GetInt("cons"), 1);
+    EXPECT_EQ(_services->Settings().GetString("constpver"), "1.0");
+    EXPECT_LT(LineIndex("GDPR consent received!"), LineIndex("[LoadingFlow] Consent finished"));
 }
 
 // The shipped resources, seen through links, with a consent settings asset of the test's own.
