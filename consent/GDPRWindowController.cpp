@@ -56,8 +56,10 @@ GDPRWindowController& GDPRWindowController::Create(const std::string& popupTempl
     return root.AddComponent<GDPRWindowController>();
 }
 
+// The logo images stay plain blocks until the popup has its own layouts.
 void GDPRWindowController::Initialize(std::function<void(bool)> onClose, const GdprTexts& texts, const std::string& termsLink,
-    const std::string& privacyLink, const std::string& companyName, const std::string& companyLogo, const std::string& headerImage) {
+    const std::string& privacyLink, const std::string& companyName, const std::string& /*companyLogo*/,
+    const std::string& /*headerImage*/) {
     _onClose = std::move(onClose);
     _texts = texts;
     using namespace Engine::UI;
@@ -85,8 +87,6 @@ void GDPRWindowController::Initialize(std::function<void(bool)> onClose, const G
     _accept = &LinkButton("AcceptButton", root, {0.0f, 0.0f}, {640.0f, 170.0f}, {0.2f, 0.62f, 0.32f, 1.0f});
     Label(Element("Label", _accept->GetGameObject(), {0.0f, 0.0f}, {620.0f, 160.0f}), texts.AcceptButton, 56.0f, {1, 1, 1, 1});
     _accept->OnClick().Add([this] { Close(true); });
-    (void)companyLogo;
-    (void)headerImage;
 }
 
 void GDPRWindowController::Close(bool accepted) {

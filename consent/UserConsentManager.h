@@ -29,6 +29,7 @@ public:
     // Built at the first read and kept only when that succeeds; a failure is thrown to the reader.
     static UserConsentManager& Instance();
     static void ResetInstance();                           // Forgets the instance: the next read builds anew (a new run, tests)
+    ~UserConsentManager();
 
     std::function<void(const std::string&)> VantorStepFinishedCallback;
 
@@ -55,10 +56,6 @@ public:
 
 private:
     UserConsentManager(std::unique_ptr<UserConsentSettings> settings, UserConsentLocalization localization);
-public:
-    ~UserConsentManager();
-
-private:
     Engine::Task<void> Flow(std::function<void()> onFlowFinished);
     void FinishWithoutDecision();
 

@@ -1,5 +1,5 @@
 #pragma once
-// The consent package over in-memory stores, a consent SDK answered by hand, an analytics SDK that
+// The consent package over the settings store in a temp folder, in-memory shared preferences, a consent SDK answered by hand, an analytics SDK that
 // records what it hears, a wall clock set to 2026-03-07 12:00 UTC (local one hour ahead) and the
 // manual frame clock.
 
@@ -13,6 +13,7 @@
 #include "engine/WallClock.h"
 #include "support/EngineFixture.h"
 #include "support/FakeConsentSdk.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <memory>
@@ -104,7 +105,8 @@ protected:
         return -1;
     }
 
-    Engine::SettingsStore store;
+    TestSupport::TempFolder folder;
+    Engine::SettingsStore store{Engine::LocalFileSystem::Shared(), folder.File("settings")};
     Engine::SettingsStore preferences;
     std::shared_ptr<TestSupport::FakeConsentSdk> sdk;
     RecordingAnalyticsSdk analytics;

@@ -116,7 +116,7 @@ TEST_F(RegionLookupTest, OfflineUsesTheCachedListWithoutAsking) {
     UpdateCountries();
     EXPECT_EQ(server.RequestCount(RegionServer::Regions), 0);
     EXPECT_TRUE(Logged("Can't download CMP countries list, no internet connection, using cached one"));
-    EXPECT_TRUE(Logged("Using cached CMP countries list from memory: pl,se"));
+    EXPECT_TRUE(Logged("Using cached CMP countries list from " + store.Name() + ": pl,se"));
     EXPECT_EQ(settings.CmpCountryCodes(), (std::vector<std::string>{"pl", "se"}));
 }
 

@@ -3,6 +3,9 @@
 #include "consent/ConsentDates.h"
 #include "consent/ConsentFixture.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace Vantor {
 namespace {
 
@@ -70,6 +73,16 @@ TEST_F(UserConsentContextTest, TermsConsentIsAOneOrNoKey) {
     context.SaveVersionOfVantorAsCurrent();
     EXPECT_EQ(store.GetString("consver"), "6.1.0");
     EXPECT_TRUE(Logged("[Orvane User Consent Manager] Save current version of Vantor: 6.1.0!"));
+}
+
+TEST_F(UserConsentContextTest, TheAnswersLandInTheSettingsFileAtOnce) {
+    context.SetGdprConsent(true);
+    context.SaveTermsPrivacyVersion(Version(1, 0));
+    context.SetCmpAnswered();
+    std::ifstream in(folder.File("settings"));
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "{\n  \"cons\": 1,\n  \"conscmp\": \"03/07/2026 12:00:00\",\n  \"constpver\": \"1.0\"\n}\n");
 }
 
 TEST_F(UserConsentContextTest, LocalDayFollowsTheLocalOffset) {
