@@ -68,19 +68,19 @@ void GDPRWindowController::Initialize(std::function<void(bool)> onClose, const G
     // The dim layer catches every touch that misses the panel, so nothing under the popup is pressed.
     auto& dim = Element("Dim", root, {0.0f, 0.0f}, {4000.0f, 8000.0f});
     dim.AddComponent<Image>().SetColor({0.0f, 0.0f, 0.0f, 0.6f});
-    auto& panel = Element("Panel", root, {0.0f, 100.0f}, {1000.0f, 1300.0f});
+    auto& panel = Element("Panel", root, {0.0f, 150.0f}, {1000.0f, 1500.0f});
     panel.AddComponent<Image>().SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     const glm::vec4 ink{0.1f, 0.1f, 0.12f, 1.0f};
-    auto& logo = Element("CompanyLogo", panel, {0.0f, 520.0f}, {200.0f, 200.0f});
+    auto& logo = Element("CompanyLogo", panel, {0.0f, 620.0f}, {180.0f, 180.0f});
     logo.AddComponent<Image>().SetColor({0.96f, 0.78f, 0.25f, 1.0f});
-    Label(Element("CompanyName", panel, {0.0f, 380.0f}, {900.0f, 70.0f}), companyName, 44.0f, ink);
-    Label(Element("Header", panel, {0.0f, 290.0f}, {900.0f, 90.0f}), texts.Header, 60.0f, ink);
-    Label(Element("Description", panel, {0.0f, 80.0f}, {900.0f, 320.0f}), texts.Description, 38.0f, ink);
+    Label(Element("CompanyName", panel, {0.0f, 490.0f}, {900.0f, 70.0f}), companyName, 44.0f, ink);
+    Label(Element("Header", panel, {0.0f, 400.0f}, {900.0f, 90.0f}), texts.Header, 60.0f, ink);
+    Label(Element("Description", panel, {0.0f, 200.0f}, {900.0f, 300.0f}), texts.Description, 38.0f, ink);
     const glm::vec4 link{0.85f, 0.88f, 0.95f, 1.0f};
-    Button& terms = LinkButton("TermsButton", panel, {-230.0f, -150.0f}, {420.0f, 110.0f}, link);
+    Button& terms = LinkButton("TermsButton", panel, {-230.0f, -400.0f}, {420.0f, 110.0f}, link);
     Label(Element("Label", terms.GetGameObject(), {0.0f, 0.0f}, {400.0f, 100.0f}), texts.TermsButton, 38.0f, ink);
     terms.OnClick().Add([termsLink] { UserConsentManager::Log("Open link: " + termsLink); });
-    Button& privacy = LinkButton("PrivacyButton", panel, {230.0f, -150.0f}, {420.0f, 110.0f}, link);
+    Button& privacy = LinkButton("PrivacyButton", panel, {230.0f, -400.0f}, {420.0f, 110.0f}, link);
     Label(Element("Label", privacy.GetGameObject(), {0.0f, 0.0f}, {400.0f, 100.0f}), texts.PrivacyButton, 38.0f, ink);
     privacy.OnClick().Add([privacyLink] { UserConsentManager::Log("Open link: " + privacyLink); });
     // The accept button sits in the middle of the screen, where a tap finds it on any screen size.
