@@ -92,6 +92,9 @@ HttpResponse GetBlocking(const std::string& url, double timeoutSeconds, Cancella
 }
 
 Task<HttpResponse> Get(std::string url, double timeoutSeconds, CancellationToken abort) {
+    // The TLS library's exit clean-up must run after the workers have ended (statics end in reverse
+    // order), or their per-thread state is lost.
+    InitCurlOnce();
     CompletionSource<HttpResponse> source;
     if (abort.CanBeCanceled()) {
         // The caller hears of the abort at once; the worker ends the transfer at its next check.
