@@ -1,7 +1,15 @@
 #pragma once
 // What the consent package needs of the general analytics SDK, when one is present.
 
+#include <stdexcept>
+
 namespace Vantor {
+
+// Thrown by the analytics SDK while it has not finished its own start: the request is retried.
+class SdkNotInitialized : public std::logic_error {
+public:
+    SdkNotInitialized() : std::logic_error("Analytics SDK is not initialised yet") {}
+};
 
 class AnalyticsConsentSdk {
 public:

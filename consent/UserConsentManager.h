@@ -1,37 +1,70 @@
 #pragma once
-// The consent manager. Until its steps exist the flow finishes at once; a step failure can be set
-// so the callers' handling of a broken flow can be exercised.
+// The consent package's single entry point: runs the consent flow once at start-up, answers the
+// game's settings, reopens the popups, and remembers the answers through its context.
+// Everything runs on the main thread; the waiting parts are tasks that resume once a frame.
 
+#include "consent/ATTDialog.h"
+#include "consent/UserConsentContext.h"
+#include "consent/UserConsentLocalization.h"
+#include "consent/UserConsentSettings.h"
+#include "consent/Version.h"
 #include "engine/Task.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vantor {
 
+class GDPRWindowController;
+
 class UserConsentManager {
 public:
-    static UserConsentManager& Instance();                 // Created on first use
+    static inline const Version ManagerVersion{6, 1, 0};
+    static inline const Version UmpVersion{10, 3, 0};
+    static constexpr const char* LogPrefix = "[Orvane User Consent Manager] ";
 
-    bool GdprConsent = false;                              // Terms and privacy accepted
-    bool NeedShowCmpButton = false;                        // The settings need a privacy-options button
+    // Built at the first read and kept only when that succeeds; a failure is thrown to the reader.
+    static UserConsentManager& Instance();
+    static void ResetInstance();                           // Forgets the instance: the next read builds anew (a new run, tests)
+    ~UserConsentManager();
 
-    // Runs the consent steps; onFlowFinished runs at the end. A failing step throws out of here.
+    std::function<void(const std::string&)> VantorStepFinishedCallback;
+
     void StartFlow(std::function<void()> onFlowFinished, bool flag);
-    Engine::Task<void> ShowCmpFromSettings();              // Completes when the settings' form has closed
-    // What the settings' form does until it closes; without one it closes at once (the desktop has no form).
-    void SetSettingsForm(std::function<Engine::Task<void>()> form) { _settingsForm = std::move(form); }
-    Engine::Task<void> ShowGdprPopup(bool fromSettings, std::optional<std::string> language);
-    bool IsFlowFinished() const { return _finished; }
+    bool GdprConsent() const { return _userConsentContext.GdprConsent(); }
+    bool NeedShowCmpButton();
+    Engine::Task<void> ShowCmpFromSettings();
+    Engine::Task<void> ShowGdprPopup(bool fromSettings, std::optional<std::string> languageCode);
+    bool CloseGdprPopup();
+    bool CmpIsReadyButNotShown();
+    Engine::Task<void> TryShowCmpIfNeverShown();
+    Engine::Task<void> ShowAtt();
+    void CheckATTStatus(ATTStatusCallback callback);
+    bool IsIosAttVersion() const { return false; }
+    void RemoveConsent();
 
-    void SetStepFailure(std::optional<std::string> message) { _stepFailure = std::move(message); }
-    void Reset();                                          // A fresh manager (tests)
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+
+    UserConsentSettings& Settings() { return *_userConsentSettings; }
+    UserConsentContext& Context() { return _userConsentContext; }
+    GDPRWindowController* ActiveGdprWindow() const { return _activeGdprWindowController; }
 
 private:
-    std::optional<std::string> _stepFailure;
-    std::function<Engine::Task<void>()> _settingsForm;
-    bool _finished = false;
+    UserConsentManager(std::unique_ptr<UserConsentSettings> settings, UserConsentLocalization localization);
+    Engine::Task<void> Flow(std::function<void()> onFlowFinished);
+    void FinishWithoutDecision();
+
+    std::unique_ptr<UserConsentSettings> _userConsentSettings;
+    UserConsentLocalization _userConsentLocalization;
+    UserConsentContext _userConsentContext{ManagerVersion};
+    GDPRWindowController* _activeGdprWindowController = nullptr;
+    bool _activeGdprWindowFromSettings = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // Popups outliving the manager see it gone
 };
 
 } // namespace Vantor

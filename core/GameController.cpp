@@ -271,9 +271,22 @@ void GameController::UpdateNotifications() {
 
 void GameController::RemoveAllNotifications() { _notifications->RemoveAllNotifications(); }
 
-bool GameController::ShouldShowConsentSettings() const { return Vantor::UserConsentManager::Instance().NeedShowCmpButton; }
+bool GameController::ShouldShowConsentSettings() const {
+    try {
+        return Vantor::UserConsentManager::Instance().NeedShowCmpButton();
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, "[GameController] Consent settings unavailable:");
+        return false;
+    }
+}
 
-void GameController::OpenPrivacySettings() { Vantor::UserConsentManager::Instance().ShowGdprPopup(true, std::nullopt).Forget(); }
+void GameController::OpenPrivacySettings() {
+    try {
+        Vantor::UserConsentManager::Instance().ShowGdprPopup(true, std::nullopt).Forget();
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, "[GameController] Privacy settings unavailable:");
+    }
+}
 
 namespace {
 
@@ -281,7 +294,7 @@ namespace {
 Engine::Task<void> ShowConsentSettingsAsync() {
     auto& consent = Vantor::UserConsentManager::Instance();
     co_await consent.ShowCmpFromSettings();
-    Ads::SetUserConsent(consent.GdprConsent);
+    Ads::SetUserConsent(consent.GdprConsent());
 }
 
 } // namespace

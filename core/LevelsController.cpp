@@ -7,6 +7,7 @@
 #include "core/SoundController.h"
 #include "core/TowerState.h"
 #include "core/Vibration.h"
+#include "engine/Network.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
@@ -49,7 +50,7 @@ std::function<bool()>& Reachability() {
     static std::function<bool()> reachable;
     return reachable;
 }
-bool IsReachable() { return Reachability() ? Reachability()() : true; }
+bool IsReachable() { return Reachability() ? Reachability()() : Engine::Network::IsReachable(); }
 } // namespace
 
 void LevelsController::SetReachability(std::function<bool()> reachable) { Reachability() = std::move(reachable); }

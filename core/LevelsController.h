@@ -92,7 +92,7 @@ public:
     bool IsLoading() const { return _loadingRoutine.has_value() && !_loadingRoutine->IsCompleted(); }
     uint64_t LoadNumber() const { return _loadNumber; }
 
-    // The platform's network reachability; desktop: always reachable unless set (tests).
+    // Replaces the platform's network reachability (Engine::Network) for tests.
     static void SetReachability(std::function<bool()> reachable);
 
 protected:

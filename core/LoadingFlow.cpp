@@ -1,5 +1,6 @@
 #include "core/LoadingFlow.h"
 
+#include "consent/FirebaseConsentManager.h"
 #include "consent/UserConsentManager.h"
 #include "core/AppIdentity.h"
 #include "core/LoadingScreen.h"
@@ -99,7 +100,7 @@ Engine::Task<void> LoadingFlow::Run(Engine::CancellationToken cancellation) {
     }
     if (consentFailure) {
         StepFailed("consent", consentFailure);
-        DenyConsent();
+        _consentFailed = true;
     } else {
         Info("Consent finished");
     }
@@ -146,6 +147,7 @@ Engine::Task<void> LoadingFlow::Run(Engine::CancellationToken cancellation) {
 
 Engine::Task<void> LoadingFlow::ShowConsent() {
     Engine::CompletionSource<void> finished;
+    // A package that can't be built (bad settings) fails this step here, before any flow runs.
     Vantor::UserConsentManager::Instance().StartFlow([finished] { finished.TrySetResult(); }, false);
     co_await finished.GetTask();
     co_await Engine::Tasks::SwitchToMainThread();
@@ -165,7 +167,11 @@ Engine::Task<void> LoadingFlow::InitAnalyticsAndFirebase(Engine::CancellationTok
         Engine::Log::Warning(std::string("[LoadingFlow] Analytics dependencies: ") + DependencyStatusName(status));
         co_return;
     }
-    if (!_consentFailed) {
+    // Signals asked for while the SDK was starting go first, so no replayed event goes out under its defaults.
+    Vantor::FirebaseConsentManager::ApplyPendingConsent();
+    if (_consentFailed) {
+        DenyConsent(*general);
+    } else {
         general->SetAnalyticsCollectionEnabled(true);
     }
     general->SetUserId(_identity->Value);
@@ -188,13 +194,11 @@ void LoadingFlow::StepFailed(std::string_view step, std::exception_ptr error) {
     }
 }
 
-void LoadingFlow::DenyConsent() {
-    // Without an answer nothing may be collected: every signal denied, collection off.
-    _consentFailed = true;
-    auto& general = *Analytics::Backends().General;
+void LoadingFlow::DenyConsent(GeneralAnalyticsService& general) {
+    // Without the consent package nothing may be collected: every signal denied, collection off.
     general.SetConsent(false, false, false, false);
     general.SetAnalyticsCollectionEnabled(false);
-    Vantor::UserConsentManager::Instance().GdprConsent = false;
+    Info("Consent unavailable: every signal denied, collection off");
 }
 
 } // namespace Keldrin

@@ -15,6 +15,7 @@
 namespace Keldrin {
 
 class AppIdentity;
+class GeneralAnalyticsService;
 class LoadingScreen;
 class ProjectLifetimeScope;
 
@@ -38,7 +39,7 @@ public:
 private:
     Engine::Task<void> Run(Engine::CancellationToken cancellation);
     static void StepFailed(std::string_view step, std::exception_ptr error);
-    void DenyConsent();
+    static void DenyConsent(GeneralAnalyticsService& general);
 
     LoadingScreen* _screen;
     AppIdentity* _identity;

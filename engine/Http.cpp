@@ -28,12 +28,26 @@ ThreadPool& HttpWorkers() {
     return workers;
 }
 
+// Called by libcurl while the transfer runs (at least about once a second); non-zero ends it.
+int CheckAbort(void* token, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const CancellationToken*>(token)->IsCancellationRequested() ? 1 : 0;
+}
+
+HttpResponse Aborted() {
+    HttpResponse response;
+    response.Error = Http::AbortedError;
+    return response;
+}
+
 } // namespace
 
 namespace Http {
 
-HttpResponse GetBlocking(const std::string& url, double timeoutSeconds) {
+HttpResponse GetBlocking(const std::string& url, double timeoutSeconds, CancellationToken abort) {
     InitCurlOnce();
+    if (abort.IsCancellationRequested()) {
+        return Aborted();
+    }
     HttpResponse response;
     CURL* curl = curl_easy_init();
     if (curl == nullptr) {
@@ -55,6 +69,11 @@ HttpResponse GetBlocking(const std::string& url, double timeoutSeconds) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body);
+    if (abort.CanBeCanceled()) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &abort);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
@@ -62,6 +81,8 @@ HttpResponse GetBlocking(const std::string& url, double timeoutSeconds) {
         if (!response.IsSuccess()) {
             response.Error = "HTTP " + std::to_string(response.Status);
         }
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        response = Aborted();
     } else {
         response.Error = errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(code));
         response.Body.clear();
@@ -70,11 +91,19 @@ HttpResponse GetBlocking(const std::string& url, double timeoutSeconds) {
     return response;
 }
 
-Task<HttpResponse> Get(std::string url, double timeoutSeconds) {
+Task<HttpResponse> Get(std::string url, double timeoutSeconds, CancellationToken abort) {
+    // The TLS library's exit clean-up must run after the workers have ended (statics end in reverse
+    // order), or their per-thread state is lost.
+    InitCurlOnce();
     CompletionSource<HttpResponse> source;
-    HttpWorkers().Post([source, url = std::move(url), timeoutSeconds] {
+    if (abort.CanBeCanceled()) {
+        // The caller hears of the abort at once; the worker ends the transfer at its next check.
+        auto registration = std::make_shared<CancellationRegistration>(abort.Register([source] { source.TrySetResult(Aborted()); }));
+        source.GetTask().OnCompleted([registration] { registration->Dispose(); });
+    }
+    HttpWorkers().Post([source, url = std::move(url), timeoutSeconds, abort] {
         try {
-            source.TrySetResult(GetBlocking(url, timeoutSeconds));
+            source.TrySetResult(GetBlocking(url, timeoutSeconds, abort));
         } catch (...) {
             source.TrySetException(std::current_exception());
         }

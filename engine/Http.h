@@ -4,6 +4,7 @@
 //   Engine::HttpResponse reply = co_await Engine::Http::Get("https://example.org/time.php", 5.0);
 //   if (reply.IsSuccess()) { Parse(reply.Body); }
 
+#include "engine/Cancellation.h"
 #include "engine/Task.h"
 
 #include <string>
@@ -23,9 +24,13 @@ struct HttpResponse {
 namespace Http {
 
 // GET with a time-out for the whole request and the system's certificate validation; never throws.
-Task<HttpResponse> Get(std::string url, double timeoutSeconds);
+// Cancelling `abort` ends the request: the task completes at once with the error "Request aborted"
+// and the transfer is cut on its worker.
+Task<HttpResponse> Get(std::string url, double timeoutSeconds, CancellationToken abort = {});
 // The same, blocking the calling thread (workers, tools).
-HttpResponse GetBlocking(const std::string& url, double timeoutSeconds);
+HttpResponse GetBlocking(const std::string& url, double timeoutSeconds, CancellationToken abort = {});
+
+inline constexpr const char* AbortedError = "Request aborted";
 
 } // namespace Http
 

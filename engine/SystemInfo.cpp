@@ -8,6 +8,7 @@ namespace Engine::SystemInfo {
 namespace {
 std::mutex g_mutex;
 std::optional<std::string> g_override;
+std::optional<bool> g_development;
 
 std::string ReadMachineId() {
     for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
@@ -34,6 +35,23 @@ std::string DeviceUniqueIdentifier() {
 void SetDeviceUniqueIdentifier(std::optional<std::string> id) {
     std::lock_guard lock(g_mutex);
     g_override = std::move(id);
+}
+
+bool IsDevelopmentBuild() {
+    std::lock_guard lock(g_mutex);
+    if (g_development) {
+        return *g_development;
+    }
+#ifdef KELDRIN_DEVELOPMENT_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+void SetDevelopmentBuild(std::optional<bool> development) {
+    std::lock_guard lock(g_mutex);
+    g_development = development;
 }
 
 } // namespace Engine::SystemInfo

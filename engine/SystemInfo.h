@@ -10,4 +10,8 @@ namespace Engine::SystemInfo {
 std::string DeviceUniqueIdentifier();
 void SetDeviceUniqueIdentifier(std::optional<std::string> id);   // Overrides the identifier (tests); none clears it
 
+// A development build (the debug preset): caches of the day are skipped so lookups run every launch.
+bool IsDevelopmentBuild();
+void SetDevelopmentBuild(std::optional<bool> development);       // Overrides the build's flag (tests); none clears it
+
 } // namespace Engine::SystemInfo

@@ -1,11 +1,14 @@
 #include "services/DesktopServices.h"
 
+#include "consent/ConsentPlatform.h"
 #include "consent/FirebaseConsentManager.h"
 #include "core/LocalSettings.h"
 #include "consent/UserConsentManager.h"
+#include "engine/Network.h"
 #include "features/NotificationController.h"
 #include "features/ServerTimeClient.h"
 #include "services/Analytics.h"
+#include "services/DesktopConsentSdk.h"
 #include "services/DesktopGamesService.h"
 #include "services/FileNotificationsService.h"
 #include "services/Leaderboards.h"
@@ -21,9 +24,13 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
     if (!dataFolder.empty()) {
         files.CreateDirectories(dataFolder);
         _settings = std::make_unique<Engine::SettingsStore>(files, in("settings"));
+        _sharedPreferences = std::make_unique<Engine::SettingsStore>(files, in("shared-preferences"));
     } else {
         _settings = std::make_unique<Engine::SettingsStore>();
+        _sharedPreferences = std::make_unique<Engine::SettingsStore>();
     }
+    Engine::Network::SetReachable(config.NetworkReachable);
+    Engine::Network::SetOfflineSpans(config.OfflineSpans);
     // The device preferences live in the same store, read at their first use.
     LocalSettings::SetStore(_settings.get());
 
@@ -47,8 +54,11 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
 
     NotificationController::SetService(std::make_shared<FileNotificationsService>(files, in("notifications.json")));
 
-    Vantor::UserConsentManager::Instance().Reset();
-    Vantor::UserConsentManager::Instance().SetStepFailure(config.ConsentStepFailure);
+    // The consent package builds itself at its first use, from what is installed here.
+    Vantor::UserConsentManager::ResetInstance();
+    Vantor::FirebaseConsentManager::ResetRun();
+    _consentSdk = std::make_shared<DesktopConsentSdk>(config.ConsentSdk, *_sharedPreferences);
+    Vantor::ConsentPlatform::Install(*_settings, *_sharedPreferences, _consentSdk, {config.ConsentRegionsHost, config.ConsentGeoIpHost});
 
     ServerTimeClient::SetHost(config.ServerTimeFails ? std::string() : config.ServerTimeHost);
     RemoteConfigLoader::SetValues(config.RemoteConfig);
@@ -63,7 +73,10 @@ DesktopServices::~DesktopServices() {
     Analytics::SetBackends({std::make_shared<MobileAnalyticsService>(), std::make_shared<GeneralAnalyticsService>(),
         std::make_shared<AnalyticsBackend>("facebook", std::string()), std::make_shared<CrashReporter>()});
     NotificationController::SetService(nullptr);
-    Vantor::UserConsentManager::Instance().Reset();
+    Vantor::UserConsentManager::ResetInstance();
+    Vantor::FirebaseConsentManager::ResetRun();
+    Vantor::ConsentPlatform::Uninstall();
+    Engine::Network::Reset();
     ServerTimeClient::SetHost({});
     RemoteConfigLoader::SetValues(Engine::Json::object());
 }

@@ -3,13 +3,18 @@
 // games service, analytics and crash-report files, notifications file, consent behaviour, server
 // time and remote values. Files go into the data folder:
 //   analytics-appmetrica.jsonl, analytics-firebase.jsonl, analytics-facebook.jsonl,
-//   crash-reports.jsonl, notifications.json, cloud/ (saved games), settings.
+//   crash-reports.jsonl, notifications.json, cloud/ (saved games), settings, shared-preferences
+//   (what the consent SDK leaves for the consent package).
 
 #include "engine/Files.h"
 #include "engine/SettingsStore.h"
 #include "services/ServicesConfig.h"
 
 #include <memory>
+
+namespace Keldrin {
+class DesktopConsentSdk;
+}
 #include <string>
 
 namespace Keldrin {
@@ -24,9 +29,13 @@ public:
     DesktopServices& operator=(const DesktopServices&) = delete;
 
     Engine::SettingsStore& Settings() { return *_settings; }
+    Engine::SettingsStore& SharedPreferences() { return *_sharedPreferences; }
+    DesktopConsentSdk& ConsentSdk() { return *_consentSdk; }
 
 private:
     std::unique_ptr<Engine::SettingsStore> _settings;
+    std::unique_ptr<Engine::SettingsStore> _sharedPreferences;
+    std::shared_ptr<DesktopConsentSdk> _consentSdk;
 };
 
 } // namespace Keldrin

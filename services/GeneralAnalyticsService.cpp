@@ -24,16 +24,23 @@ Engine::Task<DependencyStatus> GeneralAnalyticsService::CheckAndFixDependenciesA
     if (_checkDelay > 0.0) {
         co_await Engine::Tasks::DelayRealtime(_checkDelay);
     }
+    self->_answered = true;
     self->Record({{"type", "dependency_status"}, {"status", DependencyStatusName(status)}});
     co_return status;
 }
 
 void GeneralAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
+    if (!_answered) {
+        throw Vantor::SdkNotInitialized();
+    }
     _collection = enabled;
     Record({{"type", "collection"}, {"enabled", enabled}});
 }
 
 void GeneralAnalyticsService::SetConsent(bool analyticsStorage, bool adStorage, bool adUserData, bool adPersonalization) {
+    if (!_answered) {
+        throw Vantor::SdkNotInitialized();
+    }
     _consentSet = true;
     _analyticsStorage = analyticsStorage;
     _adStorage = adStorage;

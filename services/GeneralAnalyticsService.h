@@ -1,7 +1,8 @@
 #pragma once
 // The general analytics service as the desktop stands it in: a dependency check that answers after
 // a settable delay (real time) with a settable status, collection on or off, the user id and the
-// four consent signals, all written to its JSON-lines file.
+// four consent signals, all written to its JSON-lines file. Until the check has answered, consent
+// and collection calls throw Vantor::SdkNotInitialized, as the SDK does before its start.
 
 #include "consent/AnalyticsConsentSdk.h"
 #include "engine/Task.h"
@@ -36,11 +37,16 @@ public:
     bool IsCollectionEnabled() const { return _collection; }
     const std::optional<std::string>& UserId() const { return _userId; }
     bool AnalyticsStorageGranted() const { return _analyticsStorage; }
+    bool AllSignalsGranted() const { return _consentSet && _analyticsStorage && _adStorage && _adUserData && _adPersonalization; }
+    bool AdPersonalizationGranted() const { return _adPersonalization; }
+    bool IsConsentSet() const { return _consentSet; }
+    bool HasAnswered() const { return _answered; }
     bool AllSignalsDenied() const { return _consentSet && !_analyticsStorage && !_adStorage && !_adUserData && !_adPersonalization; }
 
 private:
     double _checkDelay = 0.0;
     DependencyStatus _checkStatus = DependencyStatus::Available;
+    bool _answered = false;                            // The dependency check has answered
     bool _collection = false;
     std::optional<std::string> _userId;
     bool _consentSet = false;

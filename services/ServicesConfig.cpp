@@ -37,11 +37,95 @@ bool Bool(const Engine::Json& object, const char* key, bool fallback, const std:
     return object[key].get<bool>();
 }
 
+std::string Text(const Engine::Json& object, const char* key, const std::string& source, const std::string& where) {
+    if (!object[key].is_string()) {
+        Fail(source, where + "." + key, "must be a text");
+    }
+    return object[key].get<std::string>();
+}
+
+Vantor::ConsentStatus Status(const Engine::Json& object, const char* key, const std::string& source, const std::string& where) {
+    std::string name = object[key].is_string() ? object[key].get<std::string>() : std::string();
+    for (auto status : {Vantor::ConsentStatus::Unknown, Vantor::ConsentStatus::NotRequired, Vantor::ConsentStatus::Required,
+             Vantor::ConsentStatus::Obtained}) {
+        if (name == Vantor::ConsentStatusName(status)) {
+            return status;
+        }
+    }
+    Fail(source, where + "." + key, "must be Unknown, NotRequired, Required or Obtained");
+}
+
+void ParseConsent(const Engine::Json& consent, const std::string& source, ServicesConfig& config) {
+    OnlyKeys(consent, source, "consent", {"stepFailure", "regionsHost", "geoIpHost", "sdk"});
+    ConsentSdkConfig& sdk = config.ConsentSdk;
+    if (consent.contains("stepFailure")) {
+        sdk.StepFailure = Text(consent, "stepFailure", source, "consent");
+    }
+    if (consent.contains("regionsHost")) {
+        config.ConsentRegionsHost = Text(consent, "regionsHost", source, "consent");
+    }
+    if (consent.contains("geoIpHost")) {
+        config.ConsentGeoIpHost = Text(consent, "geoIpHost", source, "consent");
+    }
+    if (!consent.contains("sdk")) {
+        return;
+    }
+    const auto& settings = consent["sdk"];
+    OnlyKeys(settings, source, "consent.sdk", {"update", "form", "privacyOptions"});
+    if (settings.contains("update")) {
+        const auto& update = settings["update"];
+        const std::string at = "consent.sdk.update";
+        OnlyKeys(update, source, at, {"status", "error", "never", "delay"});
+        if (update.contains("status")) {
+            sdk.UpdateStatus = Status(update, "status", source, at);
+        }
+        if (update.contains("error")) {
+            sdk.UpdateError = Text(update, "error", source, at);
+        }
+        sdk.UpdateNever = Bool(update, "never", false, source, at);
+        if (update.contains("delay")) {
+            if (!update["delay"].is_number() || update["delay"].get<double>() < 0.0) {
+                Fail(source, at + ".delay", "must be a number of seconds, 0 or more");
+            }
+            sdk.UpdateDelay = update["delay"].get<double>();
+        }
+    }
+    if (settings.contains("form")) {
+        const auto& form = settings["form"];
+        const std::string at = "consent.sdk.form";
+        OnlyKeys(form, source, at, {"result", "purposeConsents", "statusAfter"});
+        if (form.contains("result")) {
+            std::string result = Text(form, "result", source, at);
+            using F = ConsentSdkConfig::Form;
+            if (result == "loaded") {
+                sdk.FormResult = F::Loaded;
+            } else if (result == "loadError") {
+                sdk.FormResult = F::LoadError;
+            } else if (result == "showError") {
+                sdk.FormResult = F::ShowError;
+            } else if (result == "never") {
+                sdk.FormResult = F::Never;
+            } else {
+                Fail(source, at + ".result", "must be loaded, loadError, showError or never");
+            }
+        }
+        if (form.contains("purposeConsents")) {
+            sdk.PurposeConsents = Text(form, "purposeConsents", source, at);
+        }
+        if (form.contains("statusAfter")) {
+            sdk.StatusAfter = Status(form, "statusAfter", source, at);
+        }
+    }
+    if (settings.contains("privacyOptions")) {
+        sdk.PrivacyOptionsRequired = Bool(settings, "privacyOptions", false, source, "consent.sdk");
+    }
+}
+
 } // namespace
 
 ServicesConfig ServicesConfig::Parse(const Engine::Json& json, const std::string& source) {
     ServicesConfig config;
-    OnlyKeys(json, source, "", {"identity", "gamesService", "analytics", "consent", "serverTime", "remoteConfig"});
+    OnlyKeys(json, source, "", {"identity", "gamesService", "analytics", "consent", "network", "serverTime", "remoteConfig"});
     if (json.contains("identity")) {
         const auto& list = json["identity"];
         if (!list.is_array()) {
@@ -86,13 +170,25 @@ ServicesConfig ServicesConfig::Parse(const Engine::Json& json, const std::string
         }
     }
     if (json.contains("consent")) {
-        const auto& consent = json["consent"];
-        OnlyKeys(consent, source, "consent", {"stepFailure"});
-        if (consent.contains("stepFailure")) {
-            if (!consent["stepFailure"].is_string()) {
-                Fail(source, "consent.stepFailure", "must be a text");
+        ParseConsent(json["consent"], source, config);
+    }
+    if (json.contains("network")) {
+        const auto& network = json["network"];
+        OnlyKeys(network, source, "network", {"reachable", "offline"});
+        config.NetworkReachable = Bool(network, "reachable", true, source, "network");
+        if (network.contains("offline")) {
+            const auto& spans = network["offline"];
+            if (!spans.is_array()) {
+                Fail(source, "network.offline", "must be a list of [FROM, TO] spans");
             }
-            config.ConsentStepFailure = consent["stepFailure"].get<std::string>();
+            for (size_t i = 0; i < spans.size(); ++i) {
+                const auto& span = spans[i];
+                if (!span.is_array() || span.size() != 2 || !span[0].is_number() || !span[1].is_number() ||
+                    span[1].get<double>() < span[0].get<double>()) {
+                    Fail(source, "network.offline[" + std::to_string(i) + "]", "must be [FROM, TO] seconds with FROM <= TO");
+                }
+                config.OfflineSpans.emplace_back(span[0].get<double>(), span[1].get<double>());
+            }
         }
     }
     if (json.contains("serverTime")) {

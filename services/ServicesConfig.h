@@ -6,13 +6,19 @@
 //     "identity": ["none", "invalid", "error:no service", "success:player-1"],
 //     "gamesService": {"signIn": true},
 //     "analytics": {"dependencyCheckDelay": 6.0, "dependencyStatus": "Available"},
-//     "consent": {"stepFailure": "form crashed"},
+//     "consent": {"regionsHost": "http://127.0.0.1:8124", "geoIpHost": "http://127.0.0.1:8124",
+//                 "stepFailure": "form crashed",
+//                 "sdk": {"update": {"status": "NotRequired", "error": "down", "never": false, "delay": 0.5},
+//                         "form": {"result": "loaded", "purposeConsents": "1111111111", "statusAfter": "Obtained"},
+//                         "privacyOptions": true}},
+//     "network": {"reachable": false, "offline": [[2.0, 30.0]]},
 //     "serverTime": {"fails": false, "host": "http://127.0.0.1:8123"},
 //     "remoteConfig": {"inter_cooldown": 60, "first_inter_level": 10}
 //   }
 //
 // Every part may be left out; an unknown key or a wrong type is an error naming it.
 
+#include "consent/ConsentSdk.h"
 #include "engine/Resources.h"
 #include "services/GeneralAnalyticsService.h"
 #include "services/identity/ScriptedIdentityProvider.h"
@@ -29,13 +35,32 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How the desktop's consent SDK answers.
+struct ConsentSdkConfig {
+    enum class Form { Loaded, LoadError, ShowError, Never };
+
+    Vantor::ConsentStatus UpdateStatus = Vantor::ConsentStatus::NotRequired;
+    std::optional<std::string> UpdateError;            // The update fails with this message
+    bool UpdateNever = false;                          // The update never answers
+    double UpdateDelay = 0.0;                          // Real seconds before it answers
+    Form FormResult = Form::Loaded;
+    std::string PurposeConsents = "0000000000";        // What an answered form stores
+    Vantor::ConsentStatus StatusAfter = Vantor::ConsentStatus::Obtained;
+    std::optional<bool> PrivacyOptionsRequired;        // None: once the form was answered on this device
+    std::optional<std::string> StepFailure;            // Every call throws this
+};
+
 struct ServicesConfig {
     // The identity provider's answers, one per attempt; none: the stable id of the settings store.
     std::optional<std::vector<Identity::ScriptedIdentityProvider::Attempt>> IdentityScript;
     bool SignInSucceeds = true;
     double DependencyCheckDelay = 0.0;                 // Real seconds
     DependencyStatus DependencyCheckStatus = DependencyStatus::Available;
-    std::optional<std::string> ConsentStepFailure;
+    ConsentSdkConfig ConsentSdk;
+    std::string ConsentRegionsHost;                    // Serves "/cmpregions"; empty: none
+    std::string ConsentGeoIpHost;                      // Serves "/mycountry"; empty: none
+    bool NetworkReachable = true;
+    std::vector<std::pair<double, double>> OfflineSpans; // Unscaled seconds [from, to)
     bool ServerTimeFails = false;
     std::string ServerTimeHost;                        // The time server; empty: none, the game plays offline
     Engine::Json RemoteConfig = Engine::Json::object();

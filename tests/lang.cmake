@@ -8,3 +8,4 @@ set_tests_properties(app.lang_by_locale PROPERTIES PASS_REGULAR_EXPRESSION "Syst
 add_test(NAME app.lang_unknown COMMAND keldrin --lang Klingon)
 set_tests_properties(app.lang_unknown PROPERTIES WILL_FAIL TRUE)
 set_tests_properties(app.lang_by_name app.lang_by_locale app.lang_unknown PROPERTIES LABELS "app" ENVIRONMENT "${KELDRIN_TEST_ENV}")
+keldrin_plant_consent(${CMAKE_BINARY_DIR}/test-data/lang app.lang_by_name app.lang_by_locale)

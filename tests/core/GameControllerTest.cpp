@@ -9,7 +9,9 @@
 #include "core/SaveFormat.h"
 #include "core/StartupFixture.h"
 #include "features/MilestonesSystem.h"
+#include "consent/ConsentPlatform.h"
 #include "services/MaxAdsService.h"
+#include "support/FakeConsentSdk.h"
 #include "support/SaveSamples.h"
 #include "support/TempFolder.h"
 
@@ -51,20 +53,39 @@ private:
 
 TEST_F(GameControllerTest, AConsentChangeInTheSettingsReachesTheAdsOnceTheFormCloses) {
     StartGame();
+    auto sdk = std::make_shared<TestSupport::FakeConsentSdk>();
+    Vantor::ConsentPlatform::Install(_services->Settings(), _services->SharedPreferences(), sdk, {});
     auto& consent = Vantor::UserConsentManager::Instance();
     auto& ads = Game<MaxAdsService>();
     ASSERT_FALSE(ads.HasUserConsent());
     for (bool answer : {true, false}) {
-        Engine::CompletionSource<void> form;
-        consent.SetSettingsForm([form] { return form.GetTask(); });
         Game<GameController>().OpenConsentSettings();
-        consent.GdprConsent = answer;   // the player answers in the open form
+        sdk->AnswerLoad(true);
+        consent.Context().SetGdprConsent(answer);   // the player answers in the open form
         Frames(2);
         EXPECT_EQ(ads.HasUserConsent(), !answer) << "heard before the form closed";
-        form.TrySetResult();
+        sdk->AnswerPrivacy(std::nullopt);
         Frames(1);
         EXPECT_EQ(ads.HasUserConsent(), answer);
     }
+}
+
+TEST_F(GameControllerTest, TheSettingsButtonFollowsTheConsentPackage) {
+    StartGame();
+    auto sdk = std::make_shared<TestSupport::FakeConsentSdk>();
+    Vantor::ConsentPlatform::Install(_services->Settings(), _services->SharedPreferences(), sdk, {});
+    auto& consent = Vantor::UserConsentManager::Instance();
+    EXPECT_FALSE(Game<GameController>().ShouldShowConsentSettings());   // never answered
+    consent.Context().SetCmpAnswered();
+    EXPECT_TRUE(Game<GameController>().ShouldShowConsentSettings());
+    // A package that can't be built answers no and says why.
+    Vantor::UserConsentManager::ResetInstance();
+    auto old = Engine::Resources::Root();
+    Engine::Resources::SetRoot(folder.Path().string());
+    Engine::LogCapture log;
+    EXPECT_FALSE(Game<GameController>().ShouldShowConsentSettings());
+    EXPECT_TRUE(log.Contains("[GameController] Consent settings unavailable:"));
+    Engine::Resources::SetRoot(old);
 }
 
 // Two landmarks and then the first milestone, reached in that order: the saved set keeps the order

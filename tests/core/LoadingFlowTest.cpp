@@ -1,12 +1,18 @@
 #include "core/LoadingFlow.h"
 
 #include "core/StartupFixture.h"
+#include "consent/GDPRWindowController.h"
 #include "consent/UserConsentManager.h"
+#include "engine/ui/Button.h"
 #include "core/LoadingScreen.h"
 #include "core/ProjectLifetimeScope.h"
 #include "engine/FrameLoop.h"
 #include "services/Leaderboards.h"
 
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace Keldrin {
@@ -25,6 +31,9 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
         "[LoadingFlow] Sign-in started",
         "[LoadingFlow] App identity: ",
         "[LoadingFlow] Analytics activated",
+        "[Orvane User Consent Manager] Gdpr step started",
+        "[Orvane User Consent Manager] Found GDPR consent, skip the step.",
+        "[Orvane User Consent Manager] Vantor flow finished!",
         "[LoadingFlow] Consent finished",
         "[LoadingFlow] Analytics start",
         "[LoadingFlow] Analytics backend ready",
@@ -132,20 +141,86 @@ TEST_F(LoadingFlowTest, UnavailableAnalyticsDependenciesLeaveTheBackendNotReady)
     EXPECT_GE(LineIndex("[LoadingFlow] Analytics dependencies: UnavailableMissing"), 0);
 }
 
-TEST_F(LoadingFlowTest, FailingConsentStepIsReportedAndTheGameStillLoads) {
+TEST_F(LoadingFlowTest, AFailingConsentStepEndsTheFlowWithEveryConsentSignalDeniedAndTheGameStillLoads) {
     ServicesConfig config;
-    config.ConsentStepFailure = "form crashed";
+    config.ConsentSdk.StepFailure = "form crashed";
     Launch(config);
+    ASSERT_TRUE(RunUntilGameScene());
+    EXPECT_GE(LineIndex("[Orvane User Consent Manager] Vantor flow exception: form crashed"), 0);
+    EXPECT_GE(LineIndex("[LoadingFlow] Consent finished"), 0);
+    const auto& general = *Analytics::Backends().General;
+    EXPECT_TRUE(general.AllSignalsDenied());
+    EXPECT_TRUE(general.IsReady());
+}
+
+TEST_F(LoadingFlowTest, AFreshPlayerAcceptsTheTermsBeforeTheGameLoads) {
+    Launch({}, false);
+    Frames(30, 0.1);
+    EXPECT_EQ(LineIndex("[LoadingFlow] Consent finished"), -1);
+    EXPECT_NE(Engine::SceneManager::ActiveScene().BuildIndex(), GameScenes::GameIndex);
+    auto* popup = Vantor::UserConsentManager::Instance().ActiveGdprWindow();
+    ASSERT_NE(popup, nullptr);
+    popup->AcceptButton()->InvokeClick();
+    ASSERT_TRUE(RunUntilGameScene());
+    EXPECT_EQ(_services->Settings().GetInt("cons"), 1);
+    EXPECT_EQ(_services->Settings().GetString("constpver"), "1.0");
+    EXPECT_LT(LineIndex("GDPR consent received!"), LineIndex("[LoadingFlow] Consent finished"));
+}
+
+// The shipped resources, seen through links, with a consent settings asset of the test's own.
+class BrokenConsentResources {
+public:
+    explicit BrokenConsentResources(const char* settings) {
+        for (const auto& entry : std::filesystem::directory_iterator(_old)) {
+            if (entry.path().filename() != "UserConsentSettings.json") {
+                std::filesystem::create_symlink(entry.path(), _folder.Path() / entry.path().filename());
+            }
+        }
+        std::ofstream(_folder.Path() / "UserConsentSettings.json") << settings;
+        Engine::Resources::SetRoot(_folder.Path().string());
+    }
+    ~BrokenConsentResources() { Engine::Resources::SetRoot(_old); }
+
+private:
+    std::string _old = Engine::Resources::Root();
+    TestSupport::TempFolder _folder;
+};
+
+TEST_F(LoadingFlowTest, AConsentPackageThatCannotBeBuiltIsReportedAndNothingIsCollected) {
+    BrokenConsentResources resources(R"({"steps": [{"type": "GdprStep"}, {"type": "CmpStep"}]})");
+    Launch();
     ASSERT_TRUE(RunUntilGameScene());
     EXPECT_GE(LineIndex("[LoadingFlow] The consent step failed:"), 0);
     EXPECT_EQ(LineIndex("[LoadingFlow] Consent finished"), -1);
     ASSERT_EQ(Analytics::CrashReports().size(), 1u);
-    EXPECT_NE(Analytics::CrashReports()[0].find("form crashed"), std::string::npos);
+    EXPECT_NE(Analytics::CrashReports()[0].find("ATT step is required for IOS 14.5+!"), std::string::npos);
     const auto& general = *Analytics::Backends().General;
     EXPECT_TRUE(general.AllSignalsDenied());
     EXPECT_FALSE(general.IsCollectionEnabled());   // even though its dependencies are there
     EXPECT_TRUE(general.IsReady());
-    EXPECT_FALSE(Vantor::UserConsentManager::Instance().GdprConsent);
+}
+
+TEST_F(LoadingFlowTest, ConsentAskedForWhileAnalyticsStartsIsAppliedBeforeTheQueuedEvents) {
+    ServicesConfig config;
+    config.ConsentSdk.PurposeConsents = "1111111111";
+    config.DependencyCheckDelay = 0.45;   // answers between two retries of the consent signals
+    Launch(config);
+    Analytics::Backends().General->Send("early_event");
+    ASSERT_TRUE(RunUntilGameScene());
+    auto records = Analytics::Backends().General->File().Records();
+    int consent = -1, event = -1;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (consent < 0 && records[i].value("type", "") == "consent") {
+            consent = static_cast<int>(i);
+        }
+        if (event < 0 && records[i].dump().find("early_event") != std::string::npos) {
+            event = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(consent, 0);
+    ASSERT_GE(event, 0);
+    EXPECT_LT(consent, event);
+    EXPECT_TRUE(Analytics::Backends().General->AllSignalsGranted());
 }
 
 TEST_F(LoadingFlowTest, FailedSceneLoadEndsTheProcessWithAnError) {

@@ -45,11 +45,18 @@ protected:
         _texts.reset();
     }
 
-    void Install(const ServicesConfig& config = {}) { _services = std::make_unique<DesktopServices>(config, std::string()); }
+    // The services in memory, with the terms already accepted (as a player's second launch has them).
+    void Install(const ServicesConfig& config = {}, bool termsAccepted = true) {
+        _services = std::make_unique<DesktopServices>(config, std::string());
+        if (termsAccepted) {
+            _services->Settings().SetInt("cons", 1);
+            _services->Settings().SetString("constpver", "1.0");
+        }
+    }
 
     // The start-up scene, as the app loads it; its flow starts at once.
-    void Launch(const ServicesConfig& config = {}) {
-        Install(config);
+    void Launch(const ServicesConfig& config = {}, bool termsAccepted = true) {
+        Install(config, termsAccepted);
         GameScenes::Register();
         Engine::SceneManager::LoadScene(GameScenes::StartupIndex);
     }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // Waits for the continuation on the main thread, as a coroutine awaiting the request would.
@@ -53,6 +56,30 @@ TEST_F(HttpTest, ResultContinuesOnTheMainThread) {
     auto task = Engine::Http::Get(server.BaseUrl() + "/time.php", 5.0);
     task.OnCompleted([&] { onMain = Engine::Dispatcher::IsMainThread(); });
     ASSERT_TRUE(Engine::Dispatcher::RunUntil([&] { return onMain; }, 30.0));
+}
+
+TEST_F(HttpTest, AbortEndsAHeldRequestAtOnce) {
+    server.SetDelay(30.0);
+    Engine::CancellationTokenSource abort;
+    auto task = Engine::Http::Get(server.BaseUrl() + "/time.php", 60.0, abort.Token());
+    // The server counts the request as it arrives; nothing is posted to the main thread for it.
+    for (int i = 0; i < 20000 && server.RequestCount() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(server.RequestCount(), 1);
+    EXPECT_FALSE(task.IsCompleted());
+    abort.Cancel();
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.Result().Completed);
+    EXPECT_EQ(task.Result().Error, Engine::Http::AbortedError);
+}
+
+TEST_F(HttpTest, AnAbortedTokenSendsNothing) {
+    Engine::CancellationTokenSource abort;
+    abort.Cancel();
+    auto reply = Engine::Http::GetBlocking(server.BaseUrl() + "/time.php", 5.0, abort.Token());
+    EXPECT_EQ(reply.Error, Engine::Http::AbortedError);
+    EXPECT_EQ(server.RequestCount(), 0);
 }
 
 TEST(HttpUrlTest, UnsupportedSchemeFailsWithoutThrowing) {

@@ -18,7 +18,11 @@ TEST(ServicesConfigTest, ReadsEveryPart) {
         "identity": ["none", "invalid", "error:no service", "success:player-1"],
         "gamesService": {"signIn": false},
         "analytics": {"dependencyCheckDelay": 6.5, "dependencyStatus": "UnavailableMissing"},
-        "consent": {"stepFailure": "form crashed"},
+        "consent": {"stepFailure": "form crashed", "regionsHost": "http://127.0.0.1:9001", "geoIpHost": "http://127.0.0.1:9002",
+                    "sdk": {"update": {"status": "Required", "error": "down", "never": true, "delay": 1.5},
+                            "form": {"result": "showError", "purposeConsents": "1110", "statusAfter": "NotRequired"},
+                            "privacyOptions": false}},
+        "network": {"reachable": false, "offline": [[2, 30], [40.5, 41]]},
         "serverTime": {"fails": true},
         "remoteConfig": {"inter_cooldown": 45}
     })";
@@ -32,7 +36,19 @@ TEST(ServicesConfigTest, ReadsEveryPart) {
     EXPECT_FALSE(config.SignInSucceeds);
     EXPECT_DOUBLE_EQ(config.DependencyCheckDelay, 6.5);
     EXPECT_EQ(config.DependencyCheckStatus, DependencyStatus::UnavailableMissing);
-    EXPECT_EQ(config.ConsentStepFailure, "form crashed");
+    EXPECT_EQ(config.ConsentSdk.StepFailure, "form crashed");
+    EXPECT_EQ(config.ConsentRegionsHost, "http://127.0.0.1:9001");
+    EXPECT_EQ(config.ConsentGeoIpHost, "http://127.0.0.1:9002");
+    EXPECT_EQ(config.ConsentSdk.UpdateStatus, Vantor::ConsentStatus::Required);
+    EXPECT_EQ(config.ConsentSdk.UpdateError, "down");
+    EXPECT_TRUE(config.ConsentSdk.UpdateNever);
+    EXPECT_DOUBLE_EQ(config.ConsentSdk.UpdateDelay, 1.5);
+    EXPECT_EQ(config.ConsentSdk.FormResult, ConsentSdkConfig::Form::ShowError);
+    EXPECT_EQ(config.ConsentSdk.PurposeConsents, "1110");
+    EXPECT_EQ(config.ConsentSdk.StatusAfter, Vantor::ConsentStatus::NotRequired);
+    EXPECT_EQ(config.ConsentSdk.PrivacyOptionsRequired, false);
+    EXPECT_FALSE(config.NetworkReachable);
+    EXPECT_EQ(config.OfflineSpans, (std::vector<std::pair<double, double>>{{2.0, 30.0}, {40.5, 41.0}}));
     EXPECT_TRUE(config.ServerTimeFails);
     EXPECT_EQ(config.RemoteConfig["inter_cooldown"], 45);
 }
@@ -42,7 +58,15 @@ TEST(ServicesConfigTest, AnEmptyObjectKeepsTheDefaults) {
     EXPECT_FALSE(config.IdentityScript);
     EXPECT_TRUE(config.SignInSucceeds);
     EXPECT_EQ(config.DependencyCheckStatus, DependencyStatus::Available);
-    EXPECT_FALSE(config.ConsentStepFailure);
+    EXPECT_FALSE(config.ConsentSdk.StepFailure);
+    EXPECT_EQ(config.ConsentSdk.UpdateStatus, Vantor::ConsentStatus::NotRequired);
+    EXPECT_EQ(config.ConsentSdk.FormResult, ConsentSdkConfig::Form::Loaded);
+    EXPECT_EQ(config.ConsentSdk.PurposeConsents, "0000000000");
+    EXPECT_FALSE(config.ConsentSdk.PrivacyOptionsRequired);
+    EXPECT_TRUE(config.ConsentRegionsHost.empty());
+    EXPECT_TRUE(config.ConsentGeoIpHost.empty());
+    EXPECT_TRUE(config.NetworkReachable);
+    EXPECT_TRUE(config.OfflineSpans.empty());
 }
 
 TEST(ServicesConfigTest, BadInputNamesTheField) {
@@ -59,6 +83,15 @@ TEST(ServicesConfigTest, BadInputNamesTheField) {
         {R"({"analytics": {"dependencyCheckDelay": -1}})", "\"analytics.dependencyCheckDelay\""},
         {R"({"analytics": {"dependencyStatus": "Fine"}})", "\"analytics.dependencyStatus\""},
         {R"({"consent": {"stepFailure": true}})", "\"consent.stepFailure\""},
+        {R"({"consent": {"regionHost": "x"}})", "\"consent.regionHost\""},
+        {R"({"consent": {"sdk": {"update": {"status": "Maybe"}}}})", "\"consent.sdk.update.status\""},
+        {R"({"consent": {"sdk": {"update": {"delay": -2}}}})", "\"consent.sdk.update.delay\""},
+        {R"({"consent": {"sdk": {"form": {"result": "shown"}}}})", "\"consent.sdk.form.result\""},
+        {R"({"consent": {"sdk": {"form": {"purposeConsents": 1111}}}})", "\"consent.sdk.form.purposeConsents\""},
+        {R"({"consent": {"sdk": {"privacy": true}}})", "\"consent.sdk.privacy\""},
+        {R"({"network": {"reachable": "no"}})", "\"network.reachable\""},
+        {R"({"network": {"offline": [[5, 2]]}})", "\"network.offline[0]\""},
+        {R"({"network": {"offline": [3]}})", "\"network.offline[0]\""},
         {R"({"serverTime": 1})", "\"serverTime\""},
         {R"({"remoteConfig": []})", "\"remoteConfig\""},
         {R"([])", "\"\""},

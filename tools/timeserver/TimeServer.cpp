@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "tools/loopback/Loopback.h"
+
 #include <chrono>
 #include <stdexcept>
 
@@ -22,19 +24,7 @@ TimeServer::TimeServer() : _server(std::make_unique<httplib::Server>()) {
 TimeServer::~TimeServer() { Stop(); }
 
 int TimeServer::Start(int port) {
-    _port = port == 0 ? _server->bind_to_any_port("127.0.0.1") : (_server->bind_to_port("127.0.0.1", port) ? port : -1);
-    if (_port <= 0) {
-        throw std::runtime_error("Time server couldn't listen on 127.0.0.1:" + std::to_string(port));
-    }
-    _listener = std::thread([this] { _server->listen_after_bind(); });
-    // A stop before the loop runs would be missed and leave the listener blocked.
-    for (int waited = 0; !_server->is_running(); ++waited) {
-        if (waited > 5000) {
-            Stop();
-            throw std::runtime_error("Time server didn't start on 127.0.0.1:" + std::to_string(_port));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    _port = Loopback::Start(*_server, _listener, port, "Time server");
     return _port;
 }
 
@@ -44,10 +34,7 @@ void TimeServer::Stop() {
         _stopping = true;
     }
     _wake.notify_all();
-    _server->stop();
-    if (_listener.joinable()) {
-        _listener.join();
-    }
+    Loopback::Stop(*_server, _listener);
 }
 
 std::string TimeServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port); }
