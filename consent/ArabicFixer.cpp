@@ -9,16 +9,14 @@ namespace {
 std::u16string FixLines(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(u'\n', start);
-        out += ArabicFixerTool::FixLine(text.substr(start, end == std::u16string_view::npos ? end : end - start));
-        if (end == std::u16string_view::npos) {
-            return out;
+    std::vector<std::u16string_view> lines = Utf16::Split(text, u"\n");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            out.push_back(u'\n');
         }
-        out.push_back(u'\n');
-        start = end + 1;
+        out += ArabicFixerTool::FixLine(lines[i]);
     }
+    return out;
 }
 
 } // namespace
@@ -45,13 +43,9 @@ std::string ArabicFixer::Fix(std::string_view text, bool rtl) {
         return Fix(text, false, true);
     }
     std::u16string source = Utf16::FromUtf8(text);
-    std::u16string_view all = source;
     std::u16string out;
     std::u16string arabic;
-    size_t start = 0;
-    while (start <= all.size()) {
-        size_t end = all.find(u' ', start);
-        std::u16string_view word = all.substr(start, end == std::u16string_view::npos ? end : end - start);
+    for (std::u16string_view word : Utf16::Split(source, u" ")) {
         std::u16string lower = Utf16::ToLower(word);
         // An empty word has no middle character and is kept with the Arabic ones.
         if (!lower.empty() && Utf16::IsLower(lower[lower.size() / 2])) {
@@ -63,10 +57,6 @@ std::string ArabicFixer::Fix(std::string_view text, bool rtl) {
             arabic += word;
             arabic.push_back(u' ');
         }
-        if (end == std::u16string_view::npos) {
-            break;
-        }
-        start = end + 1;
     }
     if (!arabic.empty()) {
         out += Fix(arabic, false, true);

@@ -2,23 +2,8 @@
 
 #include "consent/Utf16.h"
 
-#include <vector>
-
 namespace Vantor {
 namespace {
-
-std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators) {
-    std::vector<std::u16string_view> words;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find_first_of(separators, start);
-        words.push_back(text.substr(start, end == std::u16string_view::npos ? end : end - start));
-        if (end == std::u16string_view::npos) {
-            return words;
-        }
-        start = end + 1;
-    }
-}
 
 std::u16string Capitalised(std::u16string_view word) {
     std::u16string out(word);
@@ -30,7 +15,7 @@ std::u16string Capitalised(std::u16string_view word) {
 
 std::string JoinCapitalised(std::u16string_view text, std::u16string_view separators) {
     std::u16string out;
-    for (std::u16string_view word : Split(text, separators)) {
+    for (std::u16string_view word : Utf16::Split(text, separators)) {
         if (word.empty()) {
             continue;
         }
@@ -63,11 +48,12 @@ std::string TextRtlConverter::ReverseEachWord(std::string_view text) {
     std::u16string source = Utf16::FromUtf8(text);
     std::u16string out;
     out.reserve(source.size());
-    for (std::u16string_view word : Split(source, u" ")) {
-        if (!out.empty() || word.data() != source.data()) {
+    std::vector<std::u16string_view> words = Utf16::Split(source, u" ");
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) {
             out.push_back(u' ');
         }
-        out += Utf16::Reverse(word);
+        out += Utf16::Reverse(words[i]);
     }
     return Utf16::ToUtf8(out);
 }
@@ -90,7 +76,7 @@ std::string TextRtlConverter::BreakToEachWord2(std::string_view text) {
 std::string TextRtlConverter::ToCamelCase(std::string_view text) {
     std::u16string source = Utf16::FromUtf8(text);
     std::u16string out;
-    for (std::u16string_view word : Split(source, u" -_")) {
+    for (std::u16string_view word : Utf16::Split(source, u" -_")) {
         if (word.empty()) {
             continue;
         }

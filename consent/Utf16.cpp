@@ -149,6 +149,19 @@ std::u16string Utf16::Reverse(std::u16string_view text) {
     return out;
 }
 
+std::vector<std::u16string_view> Utf16::Split(std::u16string_view text, std::u16string_view separators) {
+    std::vector<std::u16string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find_first_of(separators, start);
+        pieces.push_back(text.substr(start, end == std::u16string_view::npos ? end : end - start));
+        if (end == std::u16string_view::npos) {
+            return pieces;
+        }
+        start = end + 1;
+    }
+}
+
 std::u16string Utf16::ReplaceAll(std::u16string_view text, std::u16string_view search, std::u16string_view replacement) {
     if (search.empty()) {
         return std::u16string(text);

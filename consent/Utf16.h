@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vantor {
 
@@ -27,6 +28,8 @@ public:
     static std::u16string ToLower(std::u16string_view text);
     static std::u16string_view Trim(std::u16string_view text);
     static std::u16string Reverse(std::u16string_view text); // Reversed by character, surrogate pairs kept whole
+    // The pieces between any of the separators; empty pieces kept, so n separators give n + 1 pieces.
+    static std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
 
     // Every occurrence replaced, left to right; an empty search changes nothing.
     static std::u16string ReplaceAll(std::u16string_view text, std::u16string_view search, std::u16string_view replacement);
