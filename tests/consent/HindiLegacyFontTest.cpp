@@ -57,6 +57,19 @@ TEST_F(HindiLegacyFontTest, LacksWhatHasNoLegacyGlyph) {
     EXPECT_TRUE(_font->GetGlyph(U'd').found);
 }
 
+// Marks and the reph take no room and draw over the glyph before them; the i sign and letters do.
+TEST_F(HindiLegacyFontTest, MarksDrawOverTheGlyphBefore) {
+    for (uint32_t mark : {uint32_t(U'Z'), uint32_t(U's'), uint32_t(U'q'), uint32_t(U'~'), uint32_t(U'+'), uint32_t(U'z')}) {
+        const Engine::UI::Glyph& glyph = _font->GetGlyph(mark);
+        ASSERT_TRUE(glyph.found) << mark;
+        EXPECT_EQ(glyph.advance, 0.0f) << mark;
+        EXPECT_LT(glyph.offset.x, 0.0f) << mark;
+    }
+    for (uint32_t spacing : {uint32_t(U'f'), uint32_t(U'd'), uint32_t(U'k'), uint32_t(U'D'), uint32_t(U' ')}) {
+        EXPECT_GT(_font->GetGlyph(spacing).advance, 0.1f) << spacing;
+    }
+}
+
 // The font tool's sample words, whose drawing it checks, are written as the conversion writes them.
 TEST_F(HindiLegacyFontTest, FontToolSamplesAreWhatTheConversionWrites) {
     const char* source = std::getenv("KELDRIN_SOURCE_DIR");

@@ -43,38 +43,37 @@ FONT_SIZE = 96
 SHIFT = 4
 
 
-def read_glyph_table(path):
-    rows = []
-    seen = set()
+def read_tsv(path, columns, form):
+    """The rows of a tab-separated file (blank lines and # comments skipped) with their line numbers."""
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.rstrip("\n")
             if not line or line.startswith("#"):
                 continue
             fields = line.split("\t")
-            if len(fields) != 3 or not re.fullmatch(r"U\+[0-9A-F]{4,6}", fields[0]) or fields[1] not in KINDS:
-                sys.exit(f"{path}:{number}: expected 'U+XXXX<TAB>kind<TAB>draws', got {line!r}")
-            code = int(fields[0][2:], 16)
-            if code in seen:
-                sys.exit(f"{path}:{number}: {fields[0]} listed twice")
-            seen.add(code)
-            draws = re.sub(r"\\u([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), fields[2])
-            rows.append((code, fields[1], draws))
+            if len(fields) != columns:
+                sys.exit(f"{path}:{number}: expected '{form}', got {line!r}")
+            yield number, fields
+
+
+def read_glyph_table(path):
+    rows = []
+    seen = set()
+    form = "U+XXXX<TAB>kind<TAB>draws"
+    for number, (code_text, kind, draws) in read_tsv(path, 3, form):
+        if not re.fullmatch(r"U\+[0-9A-F]{4,6}", code_text) or kind not in KINDS:
+            sys.exit(f"{path}:{number}: expected '{form}' with a kind of {sorted(KINDS)}")
+        code = int(code_text[2:], 16)
+        if code in seen:
+            sys.exit(f"{path}:{number}: {code_text} listed twice")
+        seen.add(code)
+        draws = re.sub(r"\\u([0-9A-Fa-f]{4})", lambda m: chr(int(m.group(1), 16)), draws)
+        rows.append((code, kind, draws))
     return rows
 
 
 def read_samples(path):
-    samples = []
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            fields = line.split("\t")
-            if len(fields) != 2:
-                sys.exit(f"{path}:{number}: expected 'unicode<TAB>legacy', got {line!r}")
-            samples.append((fields[0], fields[1]))
-    return samples
+    return [(unicode_text, legacy_text) for _, (unicode_text, legacy_text) in read_tsv(path, 2, "unicode<TAB>legacy")]
 
 
 def shape(font_path, text):
