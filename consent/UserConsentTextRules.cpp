@@ -164,7 +164,7 @@ std::string UserConsentTextRules::LinkButtonText(std::string_view text) {
     if (units.size() >= LongLinkText) {
         size_t space = units.rfind(u' ');
         if (space == std::u16string::npos) {
-            return std::string(text);
+            return Utf16::ToUtf8(units);
         }
         units[space] = u'\n';
     }

@@ -1,6 +1,7 @@
 #include "consent/ArabicFixer.h"
 #include "consent/TextRtlConverter.h"
 #include "consent/UnicodeToKruti.h"
+#include "consent/UserConsentTextRules.h"
 #include "consent/Utf16.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,9 @@ TEST(ShapingRobustness, RandomTextsOfEveryScriptGiveValidUtf8) {
                 TextRtlConverter::ToCamelCase(text),
                 TextRtlConverter::RemoveCharacters(text, "a "),
                 UnicodeToKruti::Convert(text),
+                UserConsentTextRules::Description("ar", text, "Orvane Games"),
+                UserConsentTextRules::Description("ar", "\u0637 <companyname>", text),
+                UserConsentTextRules::LinkButtonText(text),
             };
             for (size_t r = 0; r < std::size(results); ++r) {
                 ASSERT_TRUE(IsValidUtf8(results[r])) << script.name << " round " << round << " operation " << r;
