@@ -7,16 +7,7 @@ namespace Vantor {
 namespace {
 
 std::u16string FixLines(std::u16string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    std::vector<std::u16string_view> lines = Utf16::Split(text, u"\n");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            out.push_back(u'\n');
-        }
-        out += ArabicFixerTool::FixLine(lines[i]);
-    }
-    return out;
+    return Utf16::MapPieces(text, u'\n', [](std::u16string_view line) { return ArabicFixerTool::FixLine(line); });
 }
 
 } // namespace

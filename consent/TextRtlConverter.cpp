@@ -46,16 +46,7 @@ std::string TextRtlConverter::Reversed2(std::string_view text) { return Reversal
 
 std::string TextRtlConverter::ReverseEachWord(std::string_view text) {
     std::u16string source = Utf16::FromUtf8(text);
-    std::u16string out;
-    out.reserve(source.size());
-    std::vector<std::u16string_view> words = Utf16::Split(source, u" ");
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) {
-            out.push_back(u' ');
-        }
-        out += Utf16::Reverse(words[i]);
-    }
-    return Utf16::ToUtf8(out);
+    return Utf16::ToUtf8(Utf16::MapPieces(source, u' ', [](std::u16string_view word) { return Utf16::Reverse(word); }));
 }
 
 std::string TextRtlConverter::CapitalizedTheFirstLetter(std::string_view text) {

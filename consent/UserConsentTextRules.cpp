@@ -173,14 +173,8 @@ std::string UserConsentTextRules::LinkButtonText(std::string_view text) {
 
 std::string UserConsentTextRules::ToOneLine(std::string_view text) {
     std::u16string units = Utf16::FromUtf8(text);
-    std::u16string out;
-    std::vector<std::u16string_view> lines = Utf16::Split(units, u"\n");
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) {
-            out.push_back(u' ');
-        }
-        out += Utf16::Trim(lines[i]);
-    }
+    std::u16string out = Utf16::MapPieces(units, u'\n', [](std::u16string_view line) { return Utf16::Trim(line); });
+    std::replace(out.begin(), out.end(), u'\n', u' ');
     return Utf16::ToUtf8(out);
 }
 

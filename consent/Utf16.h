@@ -30,6 +30,20 @@ public:
     static std::u16string Reverse(std::u16string_view text); // Reversed by character, surrogate pairs kept whole
     // The pieces between any of the separators; empty pieces kept, so n separators give n + 1 pieces.
     static std::vector<std::u16string_view> Split(std::u16string_view text, std::u16string_view separators);
+    // Each piece cut at separator, rewritten by map, joined again with the separator.
+    template <typename Map>
+    static std::u16string MapPieces(std::u16string_view text, char16_t separator, Map map) {
+        std::u16string out;
+        out.reserve(text.size());
+        std::vector<std::u16string_view> pieces = Split(text, std::u16string_view(&separator, 1));
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) {
+                out.push_back(separator);
+            }
+            out += map(pieces[i]);
+        }
+        return out;
+    }
 
     // Every occurrence replaced, left to right; an empty search changes nothing.
     static std::u16string ReplaceAll(std::u16string_view text, std::u16string_view search, std::u16string_view replacement);
