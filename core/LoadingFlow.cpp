@@ -154,7 +154,7 @@ Engine::Task<void> LoadingFlow::ShowConsent() {
 Engine::Task<void> LoadingFlow::InitAnalyticsAndFirebase(Engine::CancellationToken cancellation) {
     AppMetricaActivator::StartSendingData();
     Analytics::Init();
-    std::shared_ptr<GeneralAnalyticsService> general = Analytics::Backends().General;
+    std::shared_ptr<GeneralAnalyticsService> general = Analytics::Services().Firebase;
     DependencyStatus status = co_await general->CheckAndFixDependenciesAsync();
     co_await Engine::Tasks::SwitchToMainThread();
     // The root scope may be gone by now (the check can outlast the flow); nothing of it is touched then.
@@ -191,7 +191,7 @@ void LoadingFlow::StepFailed(std::string_view step, std::exception_ptr error) {
 void LoadingFlow::DenyConsent() {
     // Without an answer nothing may be collected: every signal denied, collection off.
     _consentFailed = true;
-    auto& general = *Analytics::Backends().General;
+    auto& general = *Analytics::Services().Firebase;
     general.SetConsent(false, false, false, false);
     general.SetAnalyticsCollectionEnabled(false);
     Vantor::UserConsentManager::Instance().GdprConsent = false;

@@ -44,13 +44,13 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
     EXPECT_GE(LoggedAt("[LoadingFlow] App identity: "), 0.5 - 1e-9);
 
     EXPECT_EQ(Leaderboards::GetState(), Leaderboards::State::SignedIn);
-    const auto& general = *Analytics::Backends().General;
-    EXPECT_TRUE(general.IsReady());
+    const auto& general = *Analytics::Services().Firebase;
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
     EXPECT_TRUE(general.IsCollectionEnabled());
     ASSERT_TRUE(Game<AppIdentity>().Value);
     EXPECT_EQ(general.UserId(), Game<AppIdentity>().Value);
-    EXPECT_EQ(Analytics::Backends().Mobile->UserId(), Game<AppIdentity>().Value);
-    EXPECT_TRUE(Analytics::Backends().Mobile->IsDataSendingEnabled());
+    EXPECT_EQ(Analytics::Services().AppMetrica->UserId(), Game<AppIdentity>().Value);
+    EXPECT_TRUE(Analytics::Services().AppMetrica->IsDataSendingEnabled());
 
     // Every scene component that takes injection got it exactly once.
     auto& scene = Engine::SceneManager::ActiveScene();
@@ -65,7 +65,7 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
     EXPECT_TRUE(Game<FloorTypesSystem>().IsInitialized());
     EXPECT_TRUE(Game<BuildQueueSystem>().IsInitialized());
     EXPECT_TRUE(Game<TournamentFlow>().IsInitialized());
-    EXPECT_TRUE(Game<RemoteConfigLoader>().HasFetched());
+    EXPECT_TRUE(Game<RemoteConfigLoader>().HasStarted());
     // The game scope resolves the project services from its parent.
     Engine::Scope* scope = GameScope().GetScopeObject();
     ASSERT_NE(scope, nullptr);
@@ -97,7 +97,7 @@ TEST_F(LoadingFlowTest, IdentityFailingEveryAttemptFallsBackToTheDeviceId) {
     EXPECT_EQ(Game<AppIdentity>().Value, "device-42");
     EXPECT_GE(LineIndex("[ApplicationIdentity]: (3) Timeout"), 0);
     EXPECT_GE(LineIndex("[RegularIdentity] was requested as fallback"), 0);
-    EXPECT_EQ(Analytics::Backends().Mobile->UserId(), "device-42");
+    EXPECT_EQ(Analytics::Services().AppMetrica->UserId(), "device-42");
 }
 
 TEST_F(LoadingFlowTest, AnalyticsCheckSlowerThanTheTimeOutDoesNotHoldTheSceneBack) {
@@ -112,10 +112,10 @@ TEST_F(LoadingFlowTest, AnalyticsCheckSlowerThanTheTimeOutDoesNotHoldTheSceneBac
     EXPECT_GE(loaded - started, 5.0 - 1e-9);
     EXPECT_LE(loaded - started, 5.3);
     EXPECT_GE(LineIndex("[LoadingFlow] Analytics start still running after 5 s"), 0);
-    const auto& general = *Analytics::Backends().General;
-    EXPECT_FALSE(general.IsReady());
+    const auto& general = *Analytics::Services().Firebase;
+    EXPECT_FALSE(Analytics::Firebase().IsReady());
     Frames(35, 0.1);
-    EXPECT_TRUE(general.IsReady());
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
     EXPECT_TRUE(general.IsCollectionEnabled());
     double ready = LoggedAt("[LoadingFlow] Analytics backend ready");
     EXPECT_GE(ready - started, 8.0 - 1e-9);
@@ -127,8 +127,8 @@ TEST_F(LoadingFlowTest, UnavailableAnalyticsDependenciesLeaveTheBackendNotReady)
     config.DependencyCheckStatus = DependencyStatus::UnavailableMissing;
     Launch(config);
     ASSERT_TRUE(RunUntilGameScene());
-    EXPECT_FALSE(Analytics::Backends().General->IsReady());
-    EXPECT_FALSE(Analytics::Backends().General->IsCollectionEnabled());
+    EXPECT_FALSE(Analytics::Firebase().IsReady());
+    EXPECT_FALSE(Analytics::Services().Firebase->IsCollectionEnabled());
     EXPECT_GE(LineIndex("[LoadingFlow] Analytics dependencies: UnavailableMissing"), 0);
 }
 
@@ -141,10 +141,10 @@ TEST_F(LoadingFlowTest, FailingConsentStepIsReportedAndTheGameStillLoads) {
     EXPECT_EQ(LineIndex("[LoadingFlow] Consent finished"), -1);
     ASSERT_EQ(Analytics::CrashReports().size(), 1u);
     EXPECT_NE(Analytics::CrashReports()[0].find("form crashed"), std::string::npos);
-    const auto& general = *Analytics::Backends().General;
+    const auto& general = *Analytics::Services().Firebase;
     EXPECT_TRUE(general.AllSignalsDenied());
     EXPECT_FALSE(general.IsCollectionEnabled());   // even though its dependencies are there
-    EXPECT_TRUE(general.IsReady());
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
     EXPECT_FALSE(Vantor::UserConsentManager::Instance().GdprConsent);
 }
 
