@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Keldrin {
 
@@ -76,7 +77,17 @@ double MaxAdsService::RetryDelay(int attempt) { return std::ldexp(1.0, std::min(
 
 void MaxAdsService::Initialize() {
     _isDisabled = false;
-    if (_isInitialized || _isInitializing) {
+    if (_isInitialized) {
+        // Loads held back while disabled go out now, or that kind would never load again.
+        if (std::exchange(_rewardedLoadHeld, false)) {
+            LoadRewarded();
+        }
+        if (std::exchange(_interstitialLoadHeld, false)) {
+            LoadInterstitial();
+        }
+        return;
+    }
+    if (_isInitializing) {
         return;
     }
     _sdk = Sdk();
@@ -149,13 +160,17 @@ void MaxAdsService::SetUserConsent(bool consent) {
 }
 
 void MaxAdsService::LoadRewarded() {
-    if (!_isDisabled && _sdk) {
+    if (_isDisabled) {
+        _rewardedLoadHeld = true;
+    } else if (_sdk) {
         _sdk->LoadRewardedAd(_rewardedAdUnitId);
     }
 }
 
 void MaxAdsService::LoadInterstitial() {
-    if (!_isDisabled && _sdk) {
+    if (_isDisabled) {
+        _interstitialLoadHeld = true;
+    } else if (_sdk) {
         _sdk->LoadInterstitial(_interstitialAdUnitId);
     }
 }

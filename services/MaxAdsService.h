@@ -108,6 +108,8 @@ private:
     bool _areCallbacksRegistered = false;
     bool _isPlaying = false;
     bool _hasUserConsent = false;
+    bool _rewardedLoadHeld = false;                             // A load asked for while disabled
+    bool _interstitialLoadHeld = false;
     UIController* _timeToAd = nullptr;
     AppIdentity* _identity = nullptr;
     std::shared_ptr<MaxAdsService*> _self = std::make_shared<MaxAdsService*>(this);

@@ -309,6 +309,11 @@ TEST_F(MaxAdsServiceTest, DisablingEndsTheAdOnScreenAndStopsLoads) {
     sdk->rewarded.LoadFailed("unit", {204, ""});
     Frames(20, 0.25);
     EXPECT_EQ(sdk->Count(Load(true)), loads);
+    // Started again, the load held back goes out: the kind is not left without loads.
+    service->Initialize();
+    EXPECT_EQ(sdk->Count(Load(true)), loads + 1);
+    service->Initialize();
+    EXPECT_EQ(sdk->Count(Load(true)), loads + 1);
 }
 
 } // namespace
