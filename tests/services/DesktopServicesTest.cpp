@@ -4,6 +4,10 @@
 #include "services/Analytics.h"
 #include "services/DesktopGamesService.h"
 #include "services/Leaderboards.h"
+#include "services/LocalAdMediationSdk.h"
+#include "services/LocalRemoteConfig.h"
+#include "services/MaxAdsService.h"
+#include "services/RemoteConfigLoader.h"
 #include "services/identity/ApplicationIdentity.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -69,6 +73,26 @@ TEST_F(DesktopServicesTest, AnalyticsServicesWriteOneFileEach) {
     }));
     // The mobile backend is not ready before its activation: nothing of its events is written.
     EXPECT_TRUE(Lines(folder.File("analytics-appmetrica.jsonl")).empty());
+}
+
+TEST_F(DesktopServicesTest, TheAdSdkAndRemoteValuesFollowTheServicesFile) {
+    TestSupport::TempFolder folder;
+    {
+        ServicesConfig config;
+        config.Ads.Interstitial = LocalAdAnswer::NoFill;
+        DesktopServices services(config, folder.Path().string());
+        auto* sdk = dynamic_cast<LocalAdMediationSdk*>(MaxAdsService::Sdk().get());
+        ASSERT_NE(sdk, nullptr);
+        EXPECT_EQ(sdk->Config().Interstitial, LocalAdAnswer::NoFill);
+        auto* remote = dynamic_cast<LocalRemoteConfig*>(RemoteConfigLoader::Config().get());
+        ASSERT_NE(remote, nullptr);
+        EXPECT_EQ(remote->Path(), folder.File("remote_config.json"));   // in the data folder unless named
+    }
+    EXPECT_EQ(MaxAdsService::Sdk(), nullptr);
+    ServicesConfig config;
+    config.RemoteConfig.File = "elsewhere/values.json";
+    DesktopServices services(config, folder.Path().string());
+    EXPECT_EQ(dynamic_cast<LocalRemoteConfig&>(*RemoteConfigLoader::Config()).Path(), "elsewhere/values.json");
 }
 
 TEST_F(DesktopServicesTest, CloudSaveIsAFolderAndNeedsSignIn) {
