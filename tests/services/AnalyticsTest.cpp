@@ -84,6 +84,17 @@ TEST_F(AnalyticsTest, ALaterPairOfTheSameNameReplacesTheEarlierInTheMobileTextOn
         R"([{"name":"a","long":1},{"name":"b","string":"x"},{"name":"a","long":2}])");
 }
 
+TEST_F(AnalyticsTest, EveryKindOfValueReachesBothServicesInItsForm) {
+    Analytics::FirebaseLoaded();
+    Analytics::AppMetricaLoaded();
+    Analytics::SendEvent("kinds", {"absent", std::monostate{}, "wide", int64_t{5000000000}, "single", 0.2f, "double", 2.5, "yes", true});
+    EXPECT_EQ(Analytics::Services().Firebase->File().Records()[0].at("parameters").dump(),
+        R"([{"name":"absent","string":""},{"name":"wide","long":5000000000},{"name":"single","double":0.2},)"
+        R"({"name":"double","double":2.5},{"name":"yes","long":1}])");
+    EXPECT_EQ(TestSupport::AppMetricaEvents("kinds"),
+        std::vector<std::string>{R"({"absent":null,"wide":5000000000,"single":0.2,"double":2.5,"yes":true})"});
+}
+
 // A queued call that throws is reported; the calls after it still run, in order, before new ones.
 TEST_F(AnalyticsTest, AFailingQueuedCallIsReportedAndTheRestRunInOrder) {
     std::vector<int> ran;
