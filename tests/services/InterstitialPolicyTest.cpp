@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "services/Ads.h"
+#include "support/CountingAllocator.h"
 #include "support/EngineFixture.h"
 #include "ui/UIController.h"
 
@@ -165,6 +166,16 @@ TEST_F(InterstitialPolicyTest, ATapChallengeAsksFromTheMinimumLevelOnWonOrLost) 
     policy->OnTapChallengeFinished(false, 4);
     policy->OnTapChallengeFinished(true, 40);
     EXPECT_EQ(ads.asked, (std::vector<AdPlacement>{AdPlacement::TapChallenge, AdPlacement::TapChallenge}));
+}
+
+TEST_F(InterstitialPolicyTest, ARunningCountdownAllocatesNothingPerFrame) {
+    Seconds(91.0);
+    policy->OnFloorFinished(1);
+    Seconds(0.5);
+    KeldrinTest::AllocationCounter counter;
+    Seconds(2.0);
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(policy->RunningCountdowns(), 1u);
 }
 
 } // namespace

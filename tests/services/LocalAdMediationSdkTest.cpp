@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "services/PlaceholderAdView.h"
+#include "support/CountingAllocator.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -201,6 +202,19 @@ TEST_F(LocalAdMediationSdkTest, ADisplayErrorFailsTheShowWithoutPuttingAnythingO
     sdk->ShowInterstitial("i");
     Frames(1, 0.1);
     EXPECT_EQ(heard.back(), "interstitial:displayFailed");
+}
+
+// The ad on screen counts down, redraws its number and watches the back key without allocating.
+TEST_F(LocalAdMediationSdkTest, AnAdOnScreenAllocatesNothingPerFrame) {
+    auto sdk = Make(Quick());
+    sdk->LoadRewardedAd("r");
+    Frames(1, 0.125);
+    sdk->ShowRewardedAd("r");
+    Frames(2, 0.125);
+    KeldrinTest::AllocationCounter counter;
+    Frames(16, 0.125);   // two whole seconds: the number changes twice
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(sdk->View()->ShownSeconds(), 3);
 }
 
 } // namespace
