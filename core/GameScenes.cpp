@@ -72,7 +72,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     game.AddComponent<NotificationController>();
     game.AddComponent<SkinsController>();
     auto& services = Engine::GameObject::Create("Services");
-    services.AddComponent<MaxAdsService>();
+    auto& ads = services.AddComponent<MaxAdsService>();
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
     tower.AddComponent<MeshController>();
@@ -132,7 +132,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     canvas.SetLayer(Engine::Layers::UI);
     {
         auto& object = Engine::GameObject::Create("UIController", &canvas);
-        object.AddComponent<UIController>();
+        ads.SetTimeToAd(&object.AddComponent<UIController>());
     }
     {
         auto& object = Engine::GameObject::Create("TutorialController", &canvas);

@@ -156,7 +156,7 @@ Engine::Task<void> LoadingFlow::ShowConsent() {
 Engine::Task<void> LoadingFlow::InitAnalyticsAndFirebase(Engine::CancellationToken cancellation) {
     AppMetricaActivator::StartSendingData();
     Analytics::Init();
-    std::shared_ptr<GeneralAnalyticsService> general = Analytics::Backends().General;
+    std::shared_ptr<GeneralAnalyticsService> general = Analytics::Services().Firebase;
     DependencyStatus status = co_await general->CheckAndFixDependenciesAsync();
     co_await Engine::Tasks::SwitchToMainThread();
     // The root scope may be gone by now (the check can outlast the flow); nothing of it is touched then.

@@ -12,14 +12,14 @@
 namespace Keldrin {
 
 void DoubleMoneyFeature::Activate() {
-    Ads::PlayReward(static_cast<int>(AdPlacement::DoubleMoney), [this](bool watched) { AppendTime(watched); });
+    Ads::PlayReward(AdPlacement::DoubleMoney, [this](bool watched) { AppendTime(watched); });
 }
 
 void DoubleMoneyFeature::AppendTime(bool isAdWatched) {
     if (!isAdWatched) {
         return;
     }
-    Analytics::SendEvent("double_money", {{"is_appended", IsEnabled}});
+    Analytics::SendDoubleMoneyAppended(IsEnabled);
     float target;
     if (IsEnabled) {
         target = _time + SecondsPerVideo;

@@ -24,7 +24,7 @@ void SpeedFeature::Show() { _ui->ShowSpeedButton(false); }
 
 void SpeedFeature::OnClick() {
     _tutorial->ShowSpeed([this] { Enable(); });
-    Analytics::SendEvent("user_clicks_speed_button");
+    Analytics::PressSpeedButton();
 }
 
 void SpeedFeature::Enable() {

@@ -1,6 +1,7 @@
 #pragma once
-// The ads facade: forwards to the registered ad service; initialisation requested before a service
-// registers happens when it registers.
+// The ads facade: every ad of the game goes through it to the registered ad service, or to the
+// unavailable service while none is registered. Initialisation asked for before a service registers
+// happens when it registers.
 
 #include "services/IAdsService.h"
 
@@ -10,17 +11,24 @@ namespace Keldrin {
 
 class Ads {
 public:
-    static void Register(IAdsService* service);          // None unregisters
-    static void Unregister(IAdsService* service);        // Only when it is the registered one
-    static void TryInitialize();
-    static bool IsInitializationRequested();
+    static constexpr float InterstitialTimeGap = 90.0f;    // Default cool-down in seconds
+    static inline float InterstitialCooldown = InterstitialTimeGap;  // Seconds after the last ad before an interstitial; remote value
+
     static bool IsPlaying();
     static bool IsRewardedLoaded();
-    // Without a service only the error action runs.
-    static void PlayReward(int placement, std::function<void(bool)> callback, std::function<void()> error = {},
-        std::function<void()> loaded = {});
+    static float LastAdTime();
+    static void Register(IAdsService& service);           // Initialises it at once when that was asked for
+    static void Unregister(IAdsService& service);         // Only when it is the registered one
+    static void TryInitialize();
     static void SetUserConsent(bool consent);
-    static void Reset();                                 // Forgets the service and the request (tests)
+    static void PlayReward(AdPlacement placement, std::function<void(bool)> callback, std::function<void()> error = {},
+        std::function<void()> loaded = {});
+    static void PlayInterstitial(AdPlacement placement);
+    static void Cancel();
+
+    static IAdsService& Service();                         // The registered one
+    static bool IsInitializationRequested();
+    static void Reset();                                   // The unavailable service, no request, the default cool-down (tests)
 };
 
 } // namespace Keldrin

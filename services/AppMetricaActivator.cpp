@@ -2,18 +2,24 @@
 
 #include "core/SaveFiles.h"
 #include "services/Analytics.h"
+#include "services/PlatformSettings.h"
 
 namespace Keldrin {
 
-void AppMetricaActivator::Activate(const std::optional<std::string>& userId) {
+void AppMetricaActivator::Activate(const std::optional<std::string>& userProfileId) {
     MobileAnalyticsConfig config;
-    config.UserId = userId;
-    config.FirstActivationAsUpdate = !SaveFiles::Folder().empty() && SaveFiles::HasMain();
-    auto& mobile = *Analytics::Backends().Mobile;
-    mobile.Activate(config);
-    mobile.SetReady();
+    config.ApiKey = PlatformSettings::Get().AppMetricaApiKey;
+    config.UserId = userProfileId;
+#ifndef NDEBUG
+    config.Logs = true;
+#endif
+    config.FirstActivationAsUpdate = !IsFirstLaunch();
+    Analytics::Services().AppMetrica->Activate(config);
+    Analytics::AppMetricaLoaded();
 }
 
-void AppMetricaActivator::StartSendingData() { Analytics::Backends().Mobile->SetDataSendingEnabled(true); }
+bool AppMetricaActivator::IsFirstLaunch() { return SaveFiles::Folder().empty() || !SaveFiles::HasMain(); }
+
+void AppMetricaActivator::StartSendingData() { Analytics::Services().AppMetrica->SetDataSendingEnabled(true); }
 
 } // namespace Keldrin

@@ -8,9 +8,11 @@ namespace Keldrin {
 
 class AppMetricaActivator {
 public:
-    // With crash reporting on, a 300 s session time-out, no location tracking and data sending off;
-    // the first activation counts as an update when a main save exists. Marks the backend ready.
-    static void Activate(const std::optional<std::string>& userId);
+    // With the build's API key, crash reporting on, a 300 s session time-out, no location tracking,
+    // the service's logs in debug builds only and data sending off; the first activation counts as
+    // an update when a main save exists. Then the mobile backend is ready.
+    static void Activate(const std::optional<std::string>& userProfileId);
+    static bool IsFirstLaunch();                       // No main save file yet
     static void StartSendingData();
 };
 

@@ -12,7 +12,11 @@
 #include "services/DesktopGamesService.h"
 #include "services/FileNotificationsService.h"
 #include "services/Leaderboards.h"
+#include "services/LocalAdMediationSdk.h"
+#include "services/LocalRemoteConfig.h"
+#include "services/MaxAdsService.h"
 #include "services/RemoteConfigLoader.h"
+#include "services/Ads.h"
 #include "services/identity/ApplicationIdentity.h"
 #include "services/identity/ScriptedIdentityProvider.h"
 #include "services/identity/SettingsIdentityProvider.h"
@@ -43,14 +47,15 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
     Leaderboards::Reset();
     Leaderboards::SetService(std::make_shared<DesktopGamesService>(files, in("cloud"), config.SignInSucceeds));
 
-    AnalyticsBackends backends;
-    backends.Mobile = std::make_shared<MobileAnalyticsService>(in("analytics-appmetrica.jsonl"));
-    backends.General = std::make_shared<GeneralAnalyticsService>(in("analytics-firebase.jsonl"));
-    backends.General->SetDependencyCheck(config.DependencyCheckDelay, config.DependencyCheckStatus);
-    backends.Social = std::make_shared<AnalyticsBackend>("facebook", in("analytics-facebook.jsonl"));
-    backends.Crashes = std::make_shared<CrashReporter>(in("crash-reports.jsonl"));
-    Vantor::FirebaseConsentManager::SetSdk(backends.General.get());
-    Analytics::SetBackends(std::move(backends));
+    AnalyticsServices analytics;
+    analytics.AppMetrica = std::make_shared<MobileAnalyticsService>(in("analytics-appmetrica.jsonl"));
+    analytics.Firebase = std::make_shared<GeneralAnalyticsService>(in("analytics-firebase.jsonl"));
+    analytics.Firebase->SetDependencyCheck(config.DependencyCheckDelay, config.DependencyCheckStatus);
+    analytics.Facebook = std::make_shared<FacebookSdk>(in("analytics-facebook.jsonl"));
+    analytics.Attribution = std::make_shared<AttributionSdk>(in("analytics-attribution.jsonl"));
+    analytics.Crashes = std::make_shared<CrashReporter>(in("crash-reports.jsonl"));
+    Vantor::FirebaseConsentManager::SetSdk(analytics.Firebase.get());
+    Analytics::SetServices(std::move(analytics));
 
     NotificationController::SetService(std::make_shared<FileNotificationsService>(files, in("notifications.json")));
 
@@ -61,7 +66,11 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
     Vantor::ConsentPlatform::Install(*_settings, *_sharedPreferences, _consentSdk, {config.ConsentRegionsHost, config.ConsentGeoIpHost});
 
     ServerTimeClient::SetHost(config.ServerTimeFails ? std::string() : config.ServerTimeHost);
-    RemoteConfigLoader::SetValues(config.RemoteConfig);
+    // A file named in the services file is taken as given; the default lives in the data folder.
+    std::string remoteFile = config.RemoteConfig.File.value_or(in("remote_config.json"));
+    RemoteConfigLoader::SetConfig(std::make_shared<LocalRemoteConfig>(remoteFile, config.RemoteConfig.Delay, config.RemoteConfig.Fail));
+    Ads::InterstitialCooldown = Ads::InterstitialTimeGap;
+    MaxAdsService::SetSdk(std::make_shared<LocalAdMediationSdk>(config.Ads));
 }
 
 DesktopServices::~DesktopServices() {
@@ -70,15 +79,16 @@ DesktopServices::~DesktopServices() {
     Leaderboards::SetService(nullptr);
     Leaderboards::Reset();
     Vantor::FirebaseConsentManager::SetSdk(nullptr);
-    Analytics::SetBackends({std::make_shared<MobileAnalyticsService>(), std::make_shared<GeneralAnalyticsService>(),
-        std::make_shared<AnalyticsBackend>("facebook", std::string()), std::make_shared<CrashReporter>()});
+    Analytics::SetServices(AnalyticsServices::InMemory());
     NotificationController::SetService(nullptr);
     Vantor::UserConsentManager::ResetInstance();
     Vantor::FirebaseConsentManager::ResetRun();
     Vantor::ConsentPlatform::Uninstall();
     Engine::Network::Reset();
     ServerTimeClient::SetHost({});
-    RemoteConfigLoader::SetValues(Engine::Json::object());
+    RemoteConfigLoader::SetConfig(nullptr);
+    Ads::InterstitialCooldown = Ads::InterstitialTimeGap;
+    MaxAdsService::SetSdk(nullptr);
 }
 
 } // namespace Keldrin

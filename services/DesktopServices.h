@@ -1,10 +1,11 @@
 #pragma once
 // Installs the desktop stand-ins of the outside services into their facades: identity provider,
-// games service, analytics and crash-report files, notifications file, consent behaviour, server
-// time and remote values. Files go into the data folder:
+// games service, analytics, attribution and crash-report files, notifications file, consent
+// behaviour, server time, remote configuration and the ad SDK. Files go into the data folder:
 //   analytics-appmetrica.jsonl, analytics-firebase.jsonl, analytics-facebook.jsonl,
-//   crash-reports.jsonl, notifications.json, cloud/ (saved games), settings, shared-preferences
-//   (what the consent SDK leaves for the consent package).
+//   analytics-attribution.jsonl, crash-reports.jsonl, notifications.json, cloud/ (saved games),
+//   settings, shared-preferences (what the consent SDK leaves for the consent package); remote
+//   values are read from remote_config.json there.
 
 #include "engine/Files.h"
 #include "engine/SettingsStore.h"

@@ -20,12 +20,12 @@ std::optional<DependencyStatus> DependencyStatusFromName(std::string_view name) 
 Engine::Task<DependencyStatus> GeneralAnalyticsService::CheckAndFixDependenciesAsync() {
     auto self = shared_from_this();
     DependencyStatus status = _checkStatus;
-    Record({{"type", "dependency_check"}, {"delay", _checkDelay}});
+    _file.Append(Engine::Json{{"type", "dependency_check"}, {"delay", _checkDelay}});
     if (_checkDelay > 0.0) {
         co_await Engine::Tasks::DelayRealtime(_checkDelay);
     }
     self->_answered = true;
-    self->Record({{"type", "dependency_status"}, {"status", DependencyStatusName(status)}});
+    self->_file.Append(Engine::Json{{"type", "dependency_status"}, {"status", DependencyStatusName(status)}});
     co_return status;
 }
 
@@ -34,7 +34,7 @@ void GeneralAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
         throw Vantor::SdkNotInitialized();
     }
     _collection = enabled;
-    Record({{"type", "collection"}, {"enabled", enabled}});
+    _file.Append(Engine::Json{{"type", "collection"}, {"enabled", enabled}});
 }
 
 void GeneralAnalyticsService::SetConsent(bool analyticsStorage, bool adStorage, bool adUserData, bool adPersonalization) {
@@ -46,13 +46,31 @@ void GeneralAnalyticsService::SetConsent(bool analyticsStorage, bool adStorage, 
     _adStorage = adStorage;
     _adUserData = adUserData;
     _adPersonalization = adPersonalization;
-    Record({{"type", "consent"}, {"analytics_storage", analyticsStorage}, {"ad_storage", adStorage},
+    _file.Append(Engine::Json{{"type", "consent"}, {"analytics_storage", analyticsStorage}, {"ad_storage", adStorage},
         {"ad_user_data", adUserData}, {"ad_personalization", adPersonalization}});
 }
 
 void GeneralAnalyticsService::SetUserId(const std::optional<std::string>& id) {
     _userId = id;
-    Record({{"type", "user_id"}, {"id", id ? Engine::Json(*id) : Engine::Json()}});
+    _file.Append(Engine::Json{{"type", "user_id"}, {"id", id ? Engine::Json(*id) : Engine::Json()}});
+}
+
+void GeneralAnalyticsService::LogEvent(std::string_view name) { _file.Append({{"type", "event"}, {"event", name}}); }
+
+void GeneralAnalyticsService::LogEvent(std::string_view name, std::span<const FirebaseParameter> parameters) {
+    Engine::Json list = Engine::Json::array();
+    for (const FirebaseParameter& p : parameters) {
+        Engine::Json entry = {{"name", p.Name}};
+        if (const auto* i = std::get_if<int64_t>(&p.Value)) {
+            entry["long"] = *i;
+        } else if (const auto* d = std::get_if<double>(&p.Value)) {
+            entry["double"] = *d;
+        } else {
+            entry["string"] = std::get<std::string>(p.Value);
+        }
+        list.push_back(std::move(entry));
+    }
+    _file.Append({{"type", "event"}, {"event", name}, {"parameters", std::move(list)}});
 }
 
 } // namespace Keldrin

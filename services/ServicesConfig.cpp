@@ -44,6 +44,13 @@ std::string Text(const Engine::Json& object, const char* key, const std::string&
     return object[key].get<std::string>();
 }
 
+std::optional<std::string> OptionalText(const Engine::Json& object, const char* key, const std::string& source, const std::string& where) {
+    if (!object.contains(key)) {
+        return std::nullopt;
+    }
+    return Text(object, key, source, where);
+}
+
 Vantor::ConsentStatus Status(const Engine::Json& object, const char* key, const std::string& source, const std::string& where) {
     std::string name = object[key].is_string() ? object[key].get<std::string>() : std::string();
     for (auto status : {Vantor::ConsentStatus::Unknown, Vantor::ConsentStatus::NotRequired, Vantor::ConsentStatus::Required,
@@ -121,11 +128,54 @@ void ParseConsent(const Engine::Json& consent, const std::string& source, Servic
     }
 }
 
+double Number(const Engine::Json& object, const char* key, double fallback, const std::string& source, const std::string& where) {
+    if (!object.contains(key)) {
+        return fallback;
+    }
+    if (!object[key].is_number()) {
+        Fail(source, where + "." + key, "must be a number");
+    }
+    return object[key].get<double>();
+}
+
+double Seconds(const Engine::Json& object, const char* key, double fallback, const std::string& source, const std::string& where) {
+    if (!object.contains(key)) {
+        return fallback;
+    }
+    if (!object[key].is_number() || object[key].get<double>() < 0.0) {
+        Fail(source, where + "." + key, "must be a number of seconds, 0 or more");
+    }
+    return object[key].get<double>();
+}
+
+int Count(const Engine::Json& object, const char* key, int fallback, const std::string& source, const std::string& where) {
+    if (!object.contains(key)) {
+        return fallback;
+    }
+    if (!object[key].is_number_integer() || object[key].get<int64_t>() < 0 || object[key].get<int64_t>() > 1000000) {
+        Fail(source, where + "." + key, "must be a whole number, 0 or more");
+    }
+    return object[key].get<int>();
+}
+
+LocalAdAnswer AdAnswer(const Engine::Json& object, const char* key, LocalAdAnswer fallback, const std::string& source) {
+    if (!object.contains(key)) {
+        return fallback;
+    }
+    const auto& value = object[key];
+    std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    if (text == "fill") return LocalAdAnswer::Fill;
+    if (text == "nofill") return LocalAdAnswer::NoFill;
+    if (text == "error") return LocalAdAnswer::Error;
+    if (text == "display-error") return LocalAdAnswer::DisplayError;
+    Fail(source, std::string("ads.") + key, "must be fill, nofill, error or display-error");
+}
+
 } // namespace
 
 ServicesConfig ServicesConfig::Parse(const Engine::Json& json, const std::string& source) {
     ServicesConfig config;
-    OnlyKeys(json, source, "", {"identity", "gamesService", "analytics", "consent", "network", "serverTime", "remoteConfig"});
+    OnlyKeys(json, source, "", {"identity", "gamesService", "analytics", "consent", "network", "serverTime", "remoteConfig", "ads"});
     if (json.contains("identity")) {
         const auto& list = json["identity"];
         if (!list.is_array()) {
@@ -203,10 +253,35 @@ ServicesConfig ServicesConfig::Parse(const Engine::Json& json, const std::string
         }
     }
     if (json.contains("remoteConfig")) {
-        if (!json["remoteConfig"].is_object()) {
-            Fail(source, "remoteConfig", "must be an object");
+        const auto& remote = json["remoteConfig"];
+        OnlyKeys(remote, source, "remoteConfig", {"file", "delay", "fail"});
+        config.RemoteConfig.File = OptionalText(remote, "file", source, "remoteConfig");
+        config.RemoteConfig.Delay = Seconds(remote, "delay", 0.0, source, "remoteConfig");
+        config.RemoteConfig.Fail = OptionalText(remote, "fail", source, "remoteConfig");
+    }
+    if (json.contains("ads")) {
+        const auto& ads = json["ads"];
+        OnlyKeys(ads, source, "ads", {"rewarded", "interstitial", "failFirst", "initDelay", "loadDelay", "errorCode", "waterfall",
+                                         "rewardedSeconds", "interstitialSeconds", "autoClose", "revenue", "network", "country"});
+        LocalAdsConfig& a = config.Ads;
+        a.Rewarded = AdAnswer(ads, "rewarded", a.Rewarded, source);
+        a.Interstitial = AdAnswer(ads, "interstitial", a.Interstitial, source);
+        a.FailFirst = Count(ads, "failFirst", a.FailFirst, source, "ads");
+        a.InitDelay = Seconds(ads, "initDelay", a.InitDelay, source, "ads");
+        a.LoadDelay = Seconds(ads, "loadDelay", a.LoadDelay, source, "ads");
+        if (ads.contains("errorCode")) {
+            if (!ads["errorCode"].is_number_integer()) {
+                Fail(source, "ads.errorCode", "must be a whole number");
+            }
+            a.ErrorCode = ads["errorCode"].get<int>();
         }
-        config.RemoteConfig = json["remoteConfig"];
+        a.Waterfall = OptionalText(ads, "waterfall", source, "ads").value_or(a.Waterfall);
+        a.RewardedSeconds = Seconds(ads, "rewardedSeconds", a.RewardedSeconds, source, "ads");
+        a.InterstitialSeconds = Seconds(ads, "interstitialSeconds", a.InterstitialSeconds, source, "ads");
+        a.AutoClose = Bool(ads, "autoClose", a.AutoClose, source, "ads");
+        a.Revenue = Number(ads, "revenue", a.Revenue, source, "ads");
+        a.Network = OptionalText(ads, "network", source, "ads").value_or(a.Network);
+        a.Country = OptionalText(ads, "country", source, "ads").value_or(a.Country);
     }
     return config;
 }

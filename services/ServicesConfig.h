@@ -13,14 +13,21 @@
 //                         "privacyOptions": true}},
 //     "network": {"reachable": false, "offline": [[2.0, 30.0]]},
 //     "serverTime": {"fails": false, "host": "http://127.0.0.1:8123"},
-//     "remoteConfig": {"inter_cooldown": 60, "first_inter_level": 10}
+//     "remoteConfig": {"file": "values.json", "delay": 2.0, "fail": "server down"},
+//     "ads": {"rewarded": "fill", "interstitial": "nofill", "failFirst": 2, "initDelay": 0.5,
+//             "loadDelay": 1.0, "errorCode": -5001, "waterfall": "main", "rewardedSeconds": 5,
+//             "interstitialSeconds": 3, "autoClose": true, "revenue": 0.02, "network": "Local",
+//             "country": "DE"}
 //   }
 //
-// Every part may be left out; an unknown key or a wrong type is an error naming it.
+// Every part may be left out; an unknown key or a wrong type is an error naming it. Remote values
+// come from "remote_config.json" in the data folder unless "file" names another; ads answer
+// "fill", "nofill" (code 204), "error" (errorCode) or "display-error" (loads fill, shows fail).
 
 #include "consent/ConsentSdk.h"
 #include "engine/Resources.h"
 #include "services/GeneralAnalyticsService.h"
+#include "services/LocalAdMediationSdk.h"
 #include "services/identity/ScriptedIdentityProvider.h"
 
 #include <optional>
@@ -50,6 +57,12 @@ struct ConsentSdkConfig {
     std::optional<std::string> StepFailure;            // Every call throws this
 };
 
+struct RemoteConfigSettings {
+    std::optional<std::string> File;                   // None: remote_config.json in the data folder
+    double Delay = 0.0;                                // Real seconds before the fetch answers
+    std::optional<std::string> Fail;                   // The fetch fails with this message
+};
+
 struct ServicesConfig {
     // The identity provider's answers, one per attempt; none: the stable id of the settings store.
     std::optional<std::vector<Identity::ScriptedIdentityProvider::Attempt>> IdentityScript;
@@ -63,7 +76,8 @@ struct ServicesConfig {
     std::vector<std::pair<double, double>> OfflineSpans; // Unscaled seconds [from, to)
     bool ServerTimeFails = false;
     std::string ServerTimeHost;                        // The time server; empty: none, the game plays offline
-    Engine::Json RemoteConfig = Engine::Json::object();
+    RemoteConfigSettings RemoteConfig;
+    LocalAdsConfig Ads;
 
     static ServicesConfig Parse(const Engine::Json& json, const std::string& source);  // Throws ServicesConfigError
     static ServicesConfig Load(const std::string& path);                               // Throws ServicesConfigError

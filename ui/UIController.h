@@ -68,6 +68,11 @@ public:
     void ShowLoading() { _loading = true; }
     void HideLoading() { _loading = false; }
     bool IsLoadingShown() const { return _loading; }
+    // The interstitial countdown label ("Ad in 3..."); showing it while shown changes nothing.
+    void ShowTimeToAd(float seconds) { if (!_timeToAdShown) { _timeToAdShown = true; _timeToAdSeconds = seconds; } }
+    void HideTimeToAd() { _timeToAdShown = false; }
+    bool IsTimeToAdShown() const { return _timeToAdShown; }
+    float TimeToAdSeconds() const { return _timeToAdSeconds; }
 
 private:
     Localization* _localization = nullptr;
@@ -92,6 +97,8 @@ private:
     int32_t _notices = 0;
     int32_t _hintSlot = -1;
     std::vector<std::pair<int, int>> _tutorialStarts;
+    bool _timeToAdShown = false;
+    float _timeToAdSeconds = 0.0f;
 };
 
 } // namespace Keldrin

@@ -43,6 +43,8 @@ public:
     GameObject* CurrentSelected() const { return _selected; }
     void SetSelected(GameObject* object) { _selected = object; }
     bool BackKeyReleased() const { return _backReleased; }          // Escape (the device's back key) came up this frame
+    // Takes this frame's back key: true for the first taker only, after which nobody sees it.
+    bool ConsumeBackKey() { bool released = _backReleased; _backReleased = false; return released; }
     const PointerEventData* Pointer(int fingerId) const;            // State of a finger seen before, or none
 
     void Process(const PointerInput* pointers, size_t count);       // Handles one frame of pointers

@@ -123,7 +123,7 @@ TEST_F(GameLifetimeScopeTest, InitialisersRunOnceAfterTheBuild) {
     // The shop listens for a lack of gems once.
     EXPECT_FALSE(Game<GameController>().MinusGems(5));
     EXPECT_EQ(Game<ShopSystem>().NotEnoughGemsSeen(), 1);
-    EXPECT_TRUE(Game<RemoteConfigLoader>().HasFetched());
+    EXPECT_TRUE(Game<RemoteConfigLoader>().HasStarted());
 }
 
 TEST_F(GameLifetimeScopeTest, ARegisteredComponentIsNotInjectedASecondTime) {

@@ -8,6 +8,7 @@
 #include "engine/SystemLanguage.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
+#include "support/AnalyticsRecords.h"
 
 namespace Keldrin {
 namespace {
@@ -30,10 +31,8 @@ protected:
     static std::vector<Json> GeneralEvents(const std::string& name) {
         Analytics::FirebaseLoaded();
         std::vector<Json> out;
-        for (const Json& record : Analytics::Backends().General->File().Records()) {
-            if (record.value("event", "") == name) {
-                out.push_back(record.at("parameters"));
-            }
+        for (const Json& record : TestSupport::FirebaseEvents(name)) {
+            out.push_back(record.at("parameters"));
         }
         return out;
     }

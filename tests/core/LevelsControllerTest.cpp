@@ -26,6 +26,7 @@
 #include "services/FileNotificationsService.h"
 #include "services/IAdsService.h"
 #include "services/InterstitialPolicy.h"
+#include "support/AnalyticsRecords.h"
 #include "services/Leaderboards.h"
 #include "services/PlatformsFeatures.h"
 #include "support/SaveSamples.h"
@@ -423,11 +424,15 @@ TEST_F(GameRunTest, TutorialStep1StartsTheClockAndArmsTheSaveStep2DoesNot) {
 // An ad service that is on screen or not.
 class ShowingAds : public IAdsService {
 public:
-    void Initialize() override {}
     bool IsPlaying() const override { return playing; }
     bool IsRewardedLoaded() const override { return false; }
-    void PlayReward(int, std::function<void(bool)>, std::function<void()>, std::function<void()>) override {}
+    float LastAdTime() const override { return 0.0f; }
+    void Initialize() override {}
+    void Disable() override {}
     void SetUserConsent(bool) override {}
+    void PlayReward(AdPlacement, std::function<void(bool)>, std::function<void()>, std::function<void()>) override {}
+    void PlayInterstitial(AdPlacement) override {}
+    void Cancel() override {}
     bool playing = false;
 };
 
@@ -498,7 +503,7 @@ TEST_F(AppEventsTest, ComingBackPaysTimeAwayOnlyWhenNothingStopsIt) {
     WriteSave(Earth(5));
     StartGame(false);
     ShowingAds ads;
-    Ads::Register(&ads);
+    Ads::Register(ads);
     for (const Case& c : cases) {
         Game<GameClock>() = GameClock();
         if (c.clockStarted) {
@@ -512,7 +517,7 @@ TEST_F(AppEventsTest, ComingBackPaysTimeAwayOnlyWhenNothingStopsIt) {
         Engine::FrameLoop::SendApplicationPause(false);
         EXPECT_EQ(Game<OfflineProgressSystem>().ResumeCalls() - before, c.pays ? 1 : 0) << c.name;
     }
-    Ads::Unregister(&ads);
+    Ads::Unregister(ads);
     State().IsCantPause = false;
     BlocksLeft(0);
 }
@@ -641,13 +646,7 @@ protected:
         return dynamic_cast<FileNotificationsService&>(*NotificationController::Service()).PermissionRequested();
     }
     std::vector<Engine::Json> GeneralEvents(const std::string& name) {
-        std::vector<Engine::Json> found;
-        for (const auto& r : Analytics::Backends().General->File().Records()) {
-            if (r.value("event", "") == name) {
-                found.push_back(r);
-            }
-        }
-        return found;
+        return TestSupport::FirebaseEvents(name);
     }
     int FloorBuiltSounds() {
         int count = 0;
@@ -677,7 +676,7 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     // Floor 300 with nothing left to build: the review is asked and the clouds milestone reached.
     State().LevelsCount = 300;
     BlocksLeft(0);
-    Game<InterstitialPolicy>() = InterstitialPolicy();
+    Game<InterstitialPolicy>().SetEarlyInterstitialPassed(false);
     auto& tournament = Game<TournamentFeature>();
     tournament.Continue(TournamentFeature::Tournament(serverTicks, 86400.0f, 1.0f, 0.0f,
         {TournamentFeature::Player(0, 9, "rival", false), TournamentFeature::Player(1, 7, "player", true)}, false));
@@ -784,9 +783,9 @@ TEST_F(FloorEndTest, TournamentIsCreatedOnlyWhenEveryConditionHolds) {
     StartGame(false);
     auto& tournament = Game<TournamentFeature>();
     for (const Case& c : cases) {
-        Game<InterstitialPolicy>() = InterstitialPolicy();
+        Game<InterstitialPolicy>().SetEarlyInterstitialPassed(false);
         if (c.earlyPassed) {
-            Game<InterstitialPolicy>().OnFloorFinished(InterstitialPolicy::EarlyStageEndFloor);
+            Game<InterstitialPolicy>().OnFloorFinished(InterstitialPolicy::CountdownFloorsEnd);
         }
         Game<GameClock>() = GameClock();
         if (c.clock) {

@@ -53,13 +53,13 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
     EXPECT_GE(LoggedAt("[LoadingFlow] App identity: "), 0.5 - 1e-9);
 
     EXPECT_EQ(Leaderboards::GetState(), Leaderboards::State::SignedIn);
-    const auto& general = *Analytics::Backends().General;
-    EXPECT_TRUE(general.IsReady());
+    const auto& general = *Analytics::Services().Firebase;
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
     EXPECT_TRUE(general.IsCollectionEnabled());
     ASSERT_TRUE(Game<AppIdentity>().Value);
     EXPECT_EQ(general.UserId(), Game<AppIdentity>().Value);
-    EXPECT_EQ(Analytics::Backends().Mobile->UserId(), Game<AppIdentity>().Value);
-    EXPECT_TRUE(Analytics::Backends().Mobile->IsDataSendingEnabled());
+    EXPECT_EQ(Analytics::Services().AppMetrica->UserId(), Game<AppIdentity>().Value);
+    EXPECT_TRUE(Analytics::Services().AppMetrica->IsDataSendingEnabled());
 
     // Every scene component that takes injection got it exactly once.
     auto& scene = Engine::SceneManager::ActiveScene();
@@ -74,7 +74,7 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
     EXPECT_TRUE(Game<FloorTypesSystem>().IsInitialized());
     EXPECT_TRUE(Game<BuildQueueSystem>().IsInitialized());
     EXPECT_TRUE(Game<TournamentFlow>().IsInitialized());
-    EXPECT_TRUE(Game<RemoteConfigLoader>().HasFetched());
+    EXPECT_TRUE(Game<RemoteConfigLoader>().HasStarted());
     // The game scope resolves the project services from its parent.
     Engine::Scope* scope = GameScope().GetScopeObject();
     ASSERT_NE(scope, nullptr);
@@ -106,7 +106,7 @@ TEST_F(LoadingFlowTest, IdentityFailingEveryAttemptFallsBackToTheDeviceId) {
     EXPECT_EQ(Game<AppIdentity>().Value, "device-42");
     EXPECT_GE(LineIndex("[ApplicationIdentity]: (3) Timeout"), 0);
     EXPECT_GE(LineIndex("[RegularIdentity] was requested as fallback"), 0);
-    EXPECT_EQ(Analytics::Backends().Mobile->UserId(), "device-42");
+    EXPECT_EQ(Analytics::Services().AppMetrica->UserId(), "device-42");
 }
 
 TEST_F(LoadingFlowTest, AnalyticsCheckSlowerThanTheTimeOutDoesNotHoldTheSceneBack) {
@@ -121,10 +121,10 @@ TEST_F(LoadingFlowTest, AnalyticsCheckSlowerThanTheTimeOutDoesNotHoldTheSceneBac
     EXPECT_GE(loaded - started, 5.0 - 1e-9);
     EXPECT_LE(loaded - started, 5.3);
     EXPECT_GE(LineIndex("[LoadingFlow] Analytics start still running after 5 s"), 0);
-    const auto& general = *Analytics::Backends().General;
-    EXPECT_FALSE(general.IsReady());
+    const auto& general = *Analytics::Services().Firebase;
+    EXPECT_FALSE(Analytics::Firebase().IsReady());
     Frames(35, 0.1);
-    EXPECT_TRUE(general.IsReady());
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
     EXPECT_TRUE(general.IsCollectionEnabled());
     double ready = LoggedAt("[LoadingFlow] Analytics backend ready");
     EXPECT_GE(ready - started, 8.0 - 1e-9);
@@ -136,8 +136,8 @@ TEST_F(LoadingFlowTest, UnavailableAnalyticsDependenciesLeaveTheBackendNotReady)
     config.DependencyCheckStatus = DependencyStatus::UnavailableMissing;
     Launch(config);
     ASSERT_TRUE(RunUntilGameScene());
-    EXPECT_FALSE(Analytics::Backends().General->IsReady());
-    EXPECT_FALSE(Analytics::Backends().General->IsCollectionEnabled());
+    EXPECT_FALSE(Analytics::Firebase().IsReady());
+    EXPECT_FALSE(Analytics::Services().Firebase->IsCollectionEnabled());
     EXPECT_GE(LineIndex("[LoadingFlow] Analytics dependencies: UnavailableMissing"), 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(LoadingFlowTest, AFailingConsentStepEndsTheFlowWithEveryConsentSignalDeni
     ASSERT_TRUE(RunUntilGameScene());
     EXPECT_GE(LineIndex("[Orvane User Consent Manager] Vantor flow exception: form crashed"), 0);
     EXPECT_GE(LineIndex("[LoadingFlow] Consent finished"), 0);
-    const auto& general = *Analytics::Backends().General;
+    const auto& general = *Analytics::Services().Firebase;
     EXPECT_TRUE(general.AllSignalsDenied());
     EXPECT_TRUE(general.IsReady());
 }
@@ -194,10 +194,10 @@ TEST_F(LoadingFlowTest, AConsentPackageThatCannotBeBuiltIsReportedAndNothingIsCo
     EXPECT_EQ(LineIndex("[LoadingFlow] Consent finished"), -1);
     ASSERT_EQ(Analytics::CrashReports().size(), 1u);
     EXPECT_NE(Analytics::CrashReports()[0].find("ATT step is required for IOS 14.5+!"), std::string::npos);
-    const auto& general = *Analytics::Backends().General;
+    const auto& general = *Analytics::Services().Firebase;
     EXPECT_TRUE(general.AllSignalsDenied());
     EXPECT_FALSE(general.IsCollectionEnabled());   // even though its dependencies are there
-    EXPECT_TRUE(general.IsReady());
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
 }
 
 TEST_F(LoadingFlowTest, ConsentAskedForWhileAnalyticsStartsIsAppliedBeforeTheQueuedEvents) {
@@ -205,9 +205,9 @@ TEST_F(LoadingFlowTest, ConsentAskedForWhileAnalyticsStartsIsAppliedBeforeTheQue
     config.ConsentSdk.PurposeConsents = "1111111111";
     config.DependencyCheckDelay = 0.45;   // answers between two retries of the consent signals
     Launch(config);
-    Analytics::Backends().General->Send("early_event");
+    Analytics::SendEvent("early_event");
     ASSERT_TRUE(RunUntilGameScene());
-    auto records = Analytics::Backends().General->File().Records();
+    auto records = Analytics::Services().Firebase->File().Records();
     int consent = -1, event = -1;
     for (size_t i = 0; i < records.size(); ++i) {
         if (consent < 0 && records[i].value("type", "") == "consent") {
@@ -220,7 +220,7 @@ TEST_F(LoadingFlowTest, ConsentAskedForWhileAnalyticsStartsIsAppliedBeforeTheQue
     ASSERT_GE(consent, 0);
     ASSERT_GE(event, 0);
     EXPECT_LT(consent, event);
-    EXPECT_TRUE(Analytics::Backends().General->AllSignalsGranted());
+    EXPECT_TRUE(Analytics::Services().Firebase->AllSignalsGranted());
 }
 
 TEST_F(LoadingFlowTest, FailedSceneLoadEndsTheProcessWithAnError) {

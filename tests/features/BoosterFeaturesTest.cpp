@@ -12,6 +12,7 @@
 #include "features/SpeedFeature.h"
 #include "features/TasksSystem.h"
 #include "services/Analytics.h"
+#include "support/AnalyticsRecords.h"
 #include "services/DesktopServices.h"
 #include "support/EngineFixture.h"
 #include "tower/LightController.h"
@@ -79,13 +80,7 @@ protected:
     }
     std::vector<Engine::Json> GeneralEvents(const std::string& name) {
         Analytics::FirebaseLoaded();
-        std::vector<Engine::Json> out;
-        for (const auto& r : Analytics::Backends().General->File().Records()) {
-            if (r.value("event", "") == name) {
-                out.push_back(r);
-            }
-        }
-        return out;
+        return TestSupport::FirebaseEvents(name);
     }
 
     std::unique_ptr<DesktopServices> services;
@@ -219,8 +214,8 @@ TEST_F(BoosterFeaturesTest, DoubleMoneyAddsThreeHundredSecondsCappedAtThirtyMinu
     EXPECT_EQ(changes, 7);
     auto events = GeneralEvents("double_money");
     ASSERT_EQ(events.size(), 7u);
-    EXPECT_EQ(events[0]["parameters"]["is_appended"], false);
-    EXPECT_EQ(events[1]["parameters"]["is_appended"], true);
+    EXPECT_EQ(events[0]["parameters"]["is_appended"], 0);   // a bool reaches the general service as 1 or 0
+    EXPECT_EQ(events[1]["parameters"]["is_appended"], 1);
     Seconds(1800.0);
     EXPECT_FALSE(money->IsEnabled);
     EXPECT_EQ(changes, 8);

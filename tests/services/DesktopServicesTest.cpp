@@ -4,6 +4,10 @@
 #include "services/Analytics.h"
 #include "services/DesktopGamesService.h"
 #include "services/Leaderboards.h"
+#include "services/LocalAdMediationSdk.h"
+#include "services/LocalRemoteConfig.h"
+#include "services/MaxAdsService.h"
+#include "services/RemoteConfigLoader.h"
 #include "services/identity/ApplicationIdentity.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -44,25 +48,51 @@ TEST_F(DesktopServicesTest, TheIdentityStaysTheSameAcrossRuns) {
     }
 }
 
-TEST_F(DesktopServicesTest, AnalyticsBackendsWriteOneFileEach) {
+TEST_F(DesktopServicesTest, AnalyticsServicesWriteOneFileEach) {
     TestSupport::TempFolder folder;
     {
         DesktopServices services({}, folder.Path().string());
         Analytics::SendEvent("before_ready");
         Analytics::FirebaseLoaded();
-        Analytics::SendEvent("after_ready");
+        Analytics::SendEvent("after_ready", {"level", 3, "accepted", true});
         Analytics::SendCurrentFloorNumber("12");
+        Analytics::Init();
+        Frames(1);
     }
-    auto general = Lines(folder.File("analytics-firebase.jsonl"));
-    ASSERT_EQ(general.size(), 3u);
-    EXPECT_NE(general[0].find("\"ready\""), std::string::npos);
-    EXPECT_NE(general[1].find("before_ready"), std::string::npos);   // queued until ready, in order
-    EXPECT_NE(general[2].find("after_ready"), std::string::npos);
-    auto crashes = Lines(folder.File("crash-reports.jsonl"));
-    ASSERT_EQ(crashes.size(), 1u);
-    EXPECT_NE(crashes[0].find("current_floor_number"), std::string::npos);
-    // The mobile backend is not ready before its activation: nothing of its events is written yet.
+    // Queued until ready, then in order; a bool reaches the general service as 1.
+    EXPECT_EQ(Lines(folder.File("analytics-firebase.jsonl")), (std::vector<std::string>{
+        R"({"type":"event","event":"before_ready"})",
+        R"({"type":"event","event":"after_ready","parameters":[{"name":"level","long":3},{"name":"accepted","long":1}]})",
+    }));
+    // The key goes out with the end of the run.
+    EXPECT_EQ(Lines(folder.File("crash-reports.jsonl")), (std::vector<std::string>{
+        R"({"type":"key","key":"current_floor_number","value":"12"})",
+    }));
+    EXPECT_EQ(Lines(folder.File("analytics-facebook.jsonl")), (std::vector<std::string>{
+        R"({"type":"init"})", R"({"type":"initialized"})", R"({"type":"activate_app"})",
+    }));
+    // The mobile backend is not ready before its activation: nothing of its events is written.
     EXPECT_TRUE(Lines(folder.File("analytics-appmetrica.jsonl")).empty());
+}
+
+TEST_F(DesktopServicesTest, TheAdSdkAndRemoteValuesFollowTheServicesFile) {
+    TestSupport::TempFolder folder;
+    {
+        ServicesConfig config;
+        config.Ads.Interstitial = LocalAdAnswer::NoFill;
+        DesktopServices services(config, folder.Path().string());
+        auto* sdk = dynamic_cast<LocalAdMediationSdk*>(MaxAdsService::Sdk().get());
+        ASSERT_NE(sdk, nullptr);
+        EXPECT_EQ(sdk->Config().Interstitial, LocalAdAnswer::NoFill);
+        auto* remote = dynamic_cast<LocalRemoteConfig*>(RemoteConfigLoader::Config().get());
+        ASSERT_NE(remote, nullptr);
+        EXPECT_EQ(remote->Path(), folder.File("remote_config.json"));   // in the data folder unless named
+    }
+    EXPECT_EQ(MaxAdsService::Sdk(), nullptr);
+    ServicesConfig config;
+    config.RemoteConfig.File = "elsewhere/values.json";
+    DesktopServices services(config, folder.Path().string());
+    EXPECT_EQ(dynamic_cast<LocalRemoteConfig&>(*RemoteConfigLoader::Config()).Path(), "elsewhere/values.json");
 }
 
 TEST_F(DesktopServicesTest, CloudSaveIsAFolderAndNeedsSignIn) {

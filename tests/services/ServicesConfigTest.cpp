@@ -24,7 +24,10 @@ TEST(ServicesConfigTest, ReadsEveryPart) {
                             "privacyOptions": false}},
         "network": {"reachable": false, "offline": [[2, 30], [40.5, 41]]},
         "serverTime": {"fails": true},
-        "remoteConfig": {"inter_cooldown": 45}
+        "remoteConfig": {"file": "values.json", "delay": 2.5, "fail": "server down"},
+        "ads": {"rewarded": "nofill", "interstitial": "display-error", "failFirst": 3, "initDelay": 0.5, "loadDelay": 2,
+                "errorCode": -5001, "waterfall": "main", "rewardedSeconds": 7, "interstitialSeconds": 4, "autoClose": true,
+                "revenue": 0.25, "network": "Local", "country": "DE"}
     })";
     ServicesConfig config = ServicesConfig::Load(path);
     ASSERT_TRUE(config.IdentityScript);
@@ -50,7 +53,23 @@ TEST(ServicesConfigTest, ReadsEveryPart) {
     EXPECT_FALSE(config.NetworkReachable);
     EXPECT_EQ(config.OfflineSpans, (std::vector<std::pair<double, double>>{{2.0, 30.0}, {40.5, 41.0}}));
     EXPECT_TRUE(config.ServerTimeFails);
-    EXPECT_EQ(config.RemoteConfig["inter_cooldown"], 45);
+    EXPECT_EQ(config.RemoteConfig.File, "values.json");
+    EXPECT_DOUBLE_EQ(config.RemoteConfig.Delay, 2.5);
+    EXPECT_EQ(config.RemoteConfig.Fail, "server down");
+    const LocalAdsConfig& ads = config.Ads;
+    EXPECT_EQ(ads.Rewarded, LocalAdAnswer::NoFill);
+    EXPECT_EQ(ads.Interstitial, LocalAdAnswer::DisplayError);
+    EXPECT_EQ(ads.FailFirst, 3);
+    EXPECT_DOUBLE_EQ(ads.InitDelay, 0.5);
+    EXPECT_DOUBLE_EQ(ads.LoadDelay, 2.0);
+    EXPECT_EQ(ads.ErrorCode, -5001);
+    EXPECT_EQ(ads.Waterfall, "main");
+    EXPECT_DOUBLE_EQ(ads.RewardedSeconds, 7.0);
+    EXPECT_DOUBLE_EQ(ads.InterstitialSeconds, 4.0);
+    EXPECT_TRUE(ads.AutoClose);
+    EXPECT_DOUBLE_EQ(ads.Revenue, 0.25);
+    EXPECT_EQ(ads.Network, "Local");
+    EXPECT_EQ(ads.Country, "DE");
 }
 
 TEST(ServicesConfigTest, AnEmptyObjectKeepsTheDefaults) {
@@ -67,6 +86,13 @@ TEST(ServicesConfigTest, AnEmptyObjectKeepsTheDefaults) {
     EXPECT_TRUE(config.ConsentGeoIpHost.empty());
     EXPECT_TRUE(config.NetworkReachable);
     EXPECT_TRUE(config.OfflineSpans.empty());
+    EXPECT_FALSE(config.RemoteConfig.File);
+    EXPECT_FALSE(config.RemoteConfig.Fail);
+    EXPECT_EQ(config.Ads.Rewarded, LocalAdAnswer::Fill);
+    EXPECT_EQ(config.Ads.Interstitial, LocalAdAnswer::Fill);
+    EXPECT_DOUBLE_EQ(config.Ads.RewardedSeconds, 5.0);
+    EXPECT_DOUBLE_EQ(config.Ads.InterstitialSeconds, 3.0);
+    EXPECT_FALSE(config.Ads.AutoClose);
 }
 
 TEST(ServicesConfigTest, BadInputNamesTheField) {
@@ -94,6 +120,17 @@ TEST(ServicesConfigTest, BadInputNamesTheField) {
         {R"({"network": {"offline": [3]}})", "\"network.offline[0]\""},
         {R"({"serverTime": 1})", "\"serverTime\""},
         {R"({"remoteConfig": []})", "\"remoteConfig\""},
+        {R"({"remoteConfig": {"inter_cooldown": 45}})", "\"remoteConfig.inter_cooldown\""},
+        {R"({"remoteConfig": {"delay": -1}})", "\"remoteConfig.delay\""},
+        {R"({"remoteConfig": {"fail": 3}})", "\"remoteConfig.fail\""},
+        {R"({"ads": {"rewarded": "sometimes"}})", "\"ads.rewarded\""},
+        {R"({"ads": {"interstitial": 1}})", "\"ads.interstitial\""},
+        {R"({"ads": {"failFirst": 1.5}})", "\"ads.failFirst\""},
+        {R"({"ads": {"loadDelay": -2}})", "\"ads.loadDelay\""},
+        {R"({"ads": {"errorCode": "x"}})", "\"ads.errorCode\""},
+        {R"({"ads": {"autoClose": 1}})", "\"ads.autoClose\""},
+        {R"({"ads": {"revenue": "much"}})", "\"ads.revenue\""},
+        {R"({"ads": {"fill": true}})", "\"ads.fill\""},
         {R"([])", "\"\""},
     };
     for (const Case& c : cases) {

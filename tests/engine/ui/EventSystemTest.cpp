@@ -256,4 +256,18 @@ TEST_F(EventSystemTest, PlatformTouchesAndTheBackKeyFeedTheInputPhase) {
     Input::Reset();
 }
 
+// The first taker of the frame's back key has it; the HUD behind it never sees it.
+TEST_F(EventSystemTest, TheBackKeyIsConsumedByItsFirstTaker) {
+    events->QueueBackKey();
+    Frames(1);
+    EXPECT_TRUE(events->ConsumeBackKey());
+    EXPECT_FALSE(events->ConsumeBackKey());
+    EXPECT_FALSE(events->BackKeyReleased());
+    events->QueueBackKey();
+    Frames(1);
+    EXPECT_TRUE(events->BackKeyReleased());   // a new frame's key is there again
+    Frames(1);
+    EXPECT_FALSE(events->ConsumeBackKey());
+}
+
 } // namespace

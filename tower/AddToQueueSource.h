@@ -1,0 +1,16 @@
+#pragma once
+// Where a floor was added to the build queue from; reported to analytics.
+
+#include <cstdint>
+
+namespace Keldrin {
+
+enum class AddToQueueSource : int32_t {
+    Fast = 0,
+    FastUpgrade = 1,
+    BuildMenu = 2,
+    HoldManager = 3,
+    ContinuousQueue = 4,
+};
+
+} // namespace Keldrin
