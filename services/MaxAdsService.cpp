@@ -75,6 +75,20 @@ bool MaxAdsService::IsInterstitialLoaded() const {
 
 double MaxAdsService::RetryDelay(int attempt) { return std::ldexp(1.0, std::min(MaxRetryPower, attempt)); }
 
+namespace {
+
+// The stored terms answer; a consent package that cannot be built counts as no consent.
+bool StoredGdprConsent() {
+    try {
+        return Vantor::UserConsentManager::Instance().GdprConsent();
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, "[MaxAdsService] No consent answer; ads start without consent:");
+        return false;
+    }
+}
+
+} // namespace
+
 void MaxAdsService::Initialize() {
     _isDisabled = false;
     if (_isInitialized) {
@@ -105,7 +119,7 @@ void MaxAdsService::Initialize() {
         return;
     }
     _isInitializing = true;
-    SetUserConsent(Vantor::UserConsentManager::Instance().GdprConsent);
+    SetUserConsent(StoredGdprConsent());
     _sdk->SetDoNotSell(false);
     _sdk->SetSdkInitializedCallback(Handler(&MaxAdsService::OnSdkInitialized));
     _sdk->SetVerboseLogging(DebugBuild);

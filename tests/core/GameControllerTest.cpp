@@ -57,8 +57,8 @@ TEST_F(GameControllerTest, AConsentChangeInTheSettingsReachesTheAdsOnceTheFormCl
     Vantor::ConsentPlatform::Install(_services->Settings(), _services->SharedPreferences(), sdk, {});
     auto& consent = Vantor::UserConsentManager::Instance();
     auto& ads = Game<MaxAdsService>();
-    ASSERT_FALSE(ads.HasUserConsent());
-    for (bool answer : {true, false}) {
+    ASSERT_TRUE(ads.HasUserConsent());   // the planted answer, read when the ads started
+    for (bool answer : {false, true}) {
         Game<GameController>().OpenConsentSettings();
         sdk->AnswerLoad(true);
         consent.Context().SetGdprConsent(answer);   // the player answers in the open form

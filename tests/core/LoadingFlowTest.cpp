@@ -150,7 +150,7 @@ TEST_F(LoadingFlowTest, AFailingConsentStepEndsTheFlowWithEveryConsentSignalDeni
     EXPECT_GE(LineIndex("[LoadingFlow] Consent finished"), 0);
     const auto& general = *Analytics::Services().Firebase;
     EXPECT_TRUE(general.AllSignalsDenied());
-    EXPECT_TRUE(general.IsReady());
+    EXPECT_TRUE(Analytics::Firebase().IsReady());
 }
 
 TEST_F(LoadingFlowTest, AFreshPlayerAcceptsTheTermsBeforeTheGameLoads) {

@@ -1,5 +1,6 @@
 #include "services/MaxAdsService.h"
 
+#include "consent/ConsentPlatform.h"
 #include "consent/UserConsentManager.h"
 #include "core/AppIdentity.h"
 #include "engine/audio/AudioSource.h"
@@ -7,6 +8,8 @@
 #include "services/Analytics.h"
 #include "support/AnalyticsRecords.h"
 #include "support/EngineFixture.h"
+#include "support/FakeConsentSdk.h"
+#include "support/TempFolder.h"
 #include "support/ScriptedAdSdk.h"
 #include "ui/UIController.h"
 
@@ -36,8 +39,9 @@ protected:
         Analytics::SetServices(AnalyticsServices::InMemory());
         Analytics::FirebaseLoaded();
         Analytics::AppMetricaLoaded();
-        Vantor::UserConsentManager::Instance().Reset();
-        Vantor::UserConsentManager::Instance().GdprConsent = true;
+        Vantor::ConsentPlatform::Install(store, preferences, consentSdk, {});
+        Vantor::UserConsentManager::ResetInstance();
+        Vantor::UserConsentManager::Instance().Context().SetGdprConsent(true);
         identity.Value = "player-7";
         sdk = std::make_shared<TestSupport::ScriptedAdSdk>();
         MaxAdsService::SetSdk(sdk);
@@ -53,7 +57,8 @@ protected:
         EngineFixture::TearDown();
         Ads::Reset();
         Analytics::SetServices(AnalyticsServices::InMemory());
-        Vantor::UserConsentManager::Instance().Reset();
+        Vantor::UserConsentManager::ResetInstance();
+        Vantor::ConsentPlatform::Uninstall();
     }
     // Registered and initialised, both units loading.
     void Started() {
@@ -73,6 +78,10 @@ protected:
     }
 
     AppIdentity identity;
+    TestSupport::TempFolder folder;
+    Engine::SettingsStore store{Engine::LocalFileSystem::Shared(), folder.File("settings")};
+    Engine::SettingsStore preferences;
+    std::shared_ptr<TestSupport::FakeConsentSdk> consentSdk = std::make_shared<TestSupport::FakeConsentSdk>();
     std::shared_ptr<TestSupport::ScriptedAdSdk> sdk;
     UIController* ui = nullptr;
     MaxAdsService* service = nullptr;
@@ -110,7 +119,7 @@ TEST_F(MaxAdsServiceTest, AnInitialisationEndingWhileDisabledLeavesTheServiceUni
 }
 
 TEST_F(MaxAdsServiceTest, ConsentIsReadAtInitialisationAndForwardedLater) {
-    Vantor::UserConsentManager::Instance().GdprConsent = false;
+    Vantor::UserConsentManager::Instance().Context().SetGdprConsent(false);
     Started();
     EXPECT_EQ(sdk->Count("consent:0"), 1);
     EXPECT_FALSE(service->HasUserConsent());
