@@ -2,6 +2,7 @@
 
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 
@@ -330,7 +331,7 @@ std::string_view ToName(int layer) {
 
 GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ObjectHandle::Retire(*this); }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     Scene& scene = parent ? *parent->_scene : EnsureActive();
@@ -804,6 +805,7 @@ void Lifecycle::DestroySubtree(GameObject& o) {
         }
     }
     o._destroyed = true;
+    ObjectHandle::Retire(o);
     for (size_t i = 0; i < o._components.size(); ++i) {
         DestroyComponent(*o._components[i]);
     }
