@@ -166,7 +166,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
         for (int32_t entry : location.NextFloors) {
             if (entry >= 0) {
                 _state->Queue().Put(entry);
-                _ui->AddToFloorsQueue(entry, false);
+                _ui->AddToFloorsQueue(entry, nullptr, false);
             }
         }
         _sequence->DrawHistory(location.FloorsHistory, location.LastFloorCount);

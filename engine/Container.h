@@ -344,7 +344,7 @@ std::shared_ptr<T> Resolver::Construct() {
     if constexpr (std::is_aggregate_v<T>) {
         return std::make_shared<T>();
     } else {
-        constexpr size_t n = Detail::Arity<T, 12>();
+        constexpr size_t n = Detail::Arity<T, 16>();
         static_assert(n != static_cast<size_t>(-1), "no constructor of T takes only collaborators");
         return Detail::Make<T>(*this, std::make_index_sequence<n>{});
     }

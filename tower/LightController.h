@@ -11,9 +11,12 @@ public:
     void SpeedOn() { _speed = true; }
     void SpeedOff() { _speed = false; }
     bool IsSpeedOn() const { return _speed; }
+    void EvolveLight() { ++_evolveFlashes; }               // The flash of a floor type's new tier
+    int EvolveFlashes() const { return _evolveFlashes; }
 
 private:
     bool _speed = false;
+    int _evolveFlashes = 0;
 };
 
 } // namespace Keldrin
