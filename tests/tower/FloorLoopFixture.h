@@ -112,9 +112,14 @@ protected:
         // Eight layout groups, each with one room; bonus layouts for the kinds the tests meet.
         Write("layouts.json", R"({"Order": ["g0", "g1", "g2", "g3", "g4", "g5", "g6", "g7"],
             "Types": {"g0": ["room"], "g1": ["wide"], "g2": ["room"], "g3": ["room"], "g4": ["room"], "g5": ["room"],
-                      "g6": ["room"], "g7": ["tall"]}})");
+                      "g6": ["cafeteria"], "g7": ["tall"]}})");
         Write("bonus_floors.json", R"({"Floors": [{"Layout": "bonus_chest", "Palette": "p"},
             {"Layout": "viewpoint", "Palette": "q"}, {"Layout": "cake", "Palette": "p"}]})");
+        // Two characters of the cafeteria floor and one with a bonus floor of its own.
+        Write("characters.json", R"({"Items": {
+            "chef": {"Mesh": "human", "Floor": -1, "Bonus": "MoneyBoost", "Layout": {"Layout": "cafeteria", "Palette": "p"}},
+            "cat": {"Mesh": "cat", "Floor": 2, "Bonus": "SpeedBoost", "Layout": {"Layout": "cake", "Palette": "q"}},
+            "waiter": {"Mesh": "human", "Floor": -1, "Bonus": "SpeedBoost", "Layout": {"Layout": "cafeteria", "Palette": "p"}}}})");
         WriteFloor("viewpoint", Room(6, 6, 6, false));
         WriteFloor("cafeteria", Room(10, 6, 10, true));
         Load();
