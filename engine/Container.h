@@ -67,6 +67,7 @@ public:
     T* operator->() const { return &Value(); }
     T& operator*() const { return Value(); }
     bool IsValueCreated() const { return _resolve && _resolve->value; }
+    bool IsSet() const { return _resolve != nullptr; }                // False for a default-made handle
 
 private:
     struct Slot {
@@ -308,7 +309,9 @@ void Injectable<Self>::InjectWith(Resolver& resolver) {
 
 template <typename T>
 T& Resolver::Resolve() {
-    if constexpr (IsLazy<T>::value) {
+    if constexpr (std::is_same_v<T, Resolver>) {
+        return *this;                                               // Components that make injected copies take the container
+    } else if constexpr (IsLazy<T>::value) {
         Registration* reg = _scope->Find(typeid(T));
         if (!reg) {
             throw ResolveError("Lazy<...> not registered: " + TypeName(typeid(T)));
