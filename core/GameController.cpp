@@ -14,6 +14,7 @@
 #include "services/Ads.h"
 #include "services/Analytics.h"
 #include "services/InterstitialPolicy.h"
+#include "tower/FloorBuildingSystem.h"
 #include "ui/UIController.h"
 
 #include <clocale>
@@ -142,7 +143,9 @@ void GameController::ChangeLocation(int index) {
         Engine::Log::Warning("[GameController] No location " + std::to_string(index) + " to change to");
         return;
     }
-    // Coins of rewards still being paid go to the location that earned them, before its save.
+    // Coins and resources still in flight, and rewards still being paid, go to the location that
+    // earned them, before its save.
+    _building->PickupMoneyAndResources();
     _economy->PayRunningRewards();
     _levels->SaveAll(true);
     if (index == count) {
