@@ -24,6 +24,7 @@ void Pickup::Pull(int32_t index, glm::vec3 target) {
     _target = target;
     _count = 0;
     _flying = true;
+    _inRoutine = false;
 }
 
 void Pickup::Hop(float dt) {
@@ -33,10 +34,36 @@ void Pickup::Hop(float dt) {
 }
 
 void Pickup::Update() {
-    if (!_flying) {
+    if (!_flying || _inRoutine) {
         return;
     }
-    float dt = Engine::Time::DeltaTime();
+    Advance(Engine::Time::DeltaTime(), [this](int32_t index, glm::vec3& end, glm::vec3 at) {
+        if (_ui) {
+            Engine::Ray r = _ui->GetCounterPos(index);
+            LinePlaneIntersection(end, r.origin, r.direction, -r.direction, at);
+        }
+    });
+}
+
+Engine::RoutineHandle Pickup::StartFlight(std::function<Engine::Ray(int32_t)> get) {
+    return Engine::StartRoutine(*this, Flight(std::move(get)));
+}
+
+Engine::Routine Pickup::Flight(std::function<Engine::Ray(int32_t)> get) {
+    _inRoutine = true;
+    while (_flying) {
+        Advance(Engine::Time::DeltaTime(), [&get](int32_t index, glm::vec3& end, glm::vec3 at) {
+            Engine::Ray r = get(index);
+            LinePlaneIntersection(end, r.origin, r.direction, -r.direction, at);
+        });
+        co_await Engine::NextFrame{};
+    }
+    _inRoutine = false;
+}
+
+// One frame of the flight; counter(index, end, at) aims end at the counter, at the depth of at.
+template <typename Get>
+void Pickup::Advance(float dt, Get&& counter) {
     Engine::Transform& t = Cached();
     switch (_count) {
     case 0:
@@ -65,10 +92,7 @@ void Pickup::Update() {
         }
         return;
     default: {
-        if (_ui) {
-            Engine::Ray r = _ui->GetCounterPos(_index);
-            LinePlaneIntersection(_endPosition, r.origin, r.direction, -r.direction, t.Position());
-        }
+        counter(_index, _endPosition, t.Position());
         _time += 2.0f * dt;
         t.SetPosition(_startPosition + (_endPosition - _startPosition) * EaseIn(_time));
         glm::vec3 d = t.Position() - _endPosition;
@@ -84,6 +108,8 @@ void Pickup::End() {
     if (_building) {
         _building->ResourceFlew(_index, _value);
     }
+    // Hiding stops a flight routine before it could say so itself.
+    _inRoutine = false;
     GetGameObject().SetActive(false);
     _flying = false;
 }

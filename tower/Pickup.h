@@ -3,11 +3,14 @@
 // into the counter of its resource, which credits it.
 
 #include "engine/Container.h"
+#include "engine/Routine.h"
+#include "engine/render/CameraView.h"
 #include "tower/CoinHops.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 class Transform;
@@ -35,6 +38,9 @@ public:
     void Pull(int32_t index, glm::vec3 target);
     // Credits the resource and hides the pickup.
     void End();
+    // The same flight as a routine started on the pickup after Pull, taking the counter's ray from
+    // get(index) each frame instead of the HUD (no caller in the game). The per-frame step then waits.
+    Engine::RoutineHandle StartFlight(std::function<Engine::Ray(int32_t)> get);
 
     static bool LinePlaneIntersection(glm::vec3& intersection, glm::vec3 linePoint, glm::vec3 lineVec,
                                       glm::vec3 planeNormal, glm::vec3 planePoint) {
@@ -55,6 +61,9 @@ protected:
 private:
     Engine::Transform& Cached();
     void Hop(float dt);
+    template <typename Get>
+    void Advance(float dt, Get&& counter);
+    Engine::Routine Flight(std::function<Engine::Ray(int32_t)> get);
 
     FloorBuildingSystem* _building = nullptr;
     UIController* _ui = nullptr;
@@ -68,6 +77,7 @@ private:
     int32_t _count = 0;
     Engine::Transform* _cachedTransform = nullptr;
     bool _flying = false;
+    bool _inRoutine = false;
 };
 
 } // namespace Keldrin

@@ -2,14 +2,13 @@
 
 #include "core/Economy.h"
 #include "core/Localization.h"
-#include "engine/render/Camera.h"
 #include "support/EngineFixture.h"
+#include "tower/CounterCamera.h"
 #include "ui/UIController.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -109,13 +108,7 @@ TEST_F(CoinTest, HopsRestsFliesToTheCounterAndCreditsOnce) {
 }
 
 TEST_F(CoinTest, FlightEndsAtTimeTwoWhereverTheCoinIs) {
-    // A counter point that is never reached: the camera's pose is undefined.
-    Engine::GameObject& cam = Engine::GameObject::Create("camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Engine::Camera>();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    cam.GetTransform().SetPosition({nan, nan, nan});
-
+    TestSupport::MakeUnreachableCounterCamera();
     Throw({0, 5, 0}, {20, 5, 0}, 3.0);
     while (coin->Step() != Step::Flew && frame < 100) {
         Step();

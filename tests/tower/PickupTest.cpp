@@ -1,14 +1,13 @@
 #include "tower/Pickup.h"
 
 #include "core/Localization.h"
-#include "engine/render/Camera.h"
 #include "support/EngineFixture.h"
+#include "tower/CounterCamera.h"
 #include "tower/FloorBuildingSystem.h"
 #include "ui/UIController.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -107,11 +106,7 @@ TEST_F(PickupTest, PhasesAndOneCredit) {
 }
 
 TEST_F(PickupTest, FlightEndsAfterTimeTwo) {
-    Engine::GameObject& cam = Engine::GameObject::Create("camera");
-    cam.SetTag("MainCamera");
-    cam.AddComponent<Engine::Camera>();
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    cam.GetTransform().SetPosition({nan, nan, nan});
+    TestSupport::MakeUnreachableCounterCamera();
     Pull({0, 5, 0}, {20, 5, 0}, 0, 1.0);
     while (pickup->IsFlying() && frame < 200) {
         Step();
@@ -136,6 +131,26 @@ TEST_F(PickupTest, EndCreditsAndHidesAtOnce) {
     EXPECT_EQ(building.flew[0].index, 5);
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_FALSE(pickup->IsFlying());
+}
+
+// The routine form flies the same way, aiming at the ray it is given: from the origin along +x,
+// met at the pickup's depth x = 20, that is (20, 0, 0), 5.4 below where it rests. The squared
+// distance 29.16 (1 - u)² drops below 5 at time 14/16 (u = 0.670: 3.18; 13/16 gives 6.27), the
+// 14th flight frame after the rest ends on frame 57.
+TEST_F(PickupTest, RoutineFormTakesTheRayItIsGiven) {
+    Pull({0, 5, 0}, {20, 5, 0}, 2, 4.0);
+    std::vector<int32_t> asked;
+    pickup->StartFlight([&](int32_t index) {
+        asked.push_back(index);
+        return Engine::Ray{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}};
+    });
+    while (pickup->IsFlying() && frame < 200) {
+        Step();
+    }
+    ASSERT_EQ(building.flew.size(), 1u);
+    EXPECT_EQ(building.flew[0].frame, 71);
+    EXPECT_EQ(building.flew[0].index, 2);
+    EXPECT_EQ(asked, std::vector<int32_t>(14, 2));
 }
 
 } // namespace
