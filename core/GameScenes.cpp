@@ -4,7 +4,13 @@
 #include "core/GameSceneTypes.h"
 #include "core/LoadingScreen.h"
 #include "core/ProjectLifetimeScope.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "tower/MeshControllerTemplates.h"
+#include "tower/PaintingCreator.h"
 #include "engine/ui/Canvas.h"
 #include "services/Analytics.h"
 #include "ui/ColorCorrection.h"
@@ -36,7 +42,49 @@ void GameScenes::BuildStartup(Engine::Scene&) {
     scope.SetLoadingScreen(screen);
 }
 
+namespace {
+
+// Sun, ambient light and fog: fixed scene data until the scenery drives them.
+void BuildSky() {
+    Engine::RenderSettings& s = Engine::RenderSettings::Active();
+    s.fog = true;
+    s.fogStartDistance = 70.0f;
+    s.fogEndDistance = 190.0f;
+    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
+    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
+    auto& sun = Engine::GameObject::Create("Directional Light");
+    sun.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
+    auto& light = sun.AddComponent<Engine::Light>();
+    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
+    light.SetIntensity(1.05f);
+}
+
+// The tower controller with what the scene sets on it, its painting creator and characters.
+void BuildTower(Engine::GameObject& tower) {
+    MeshControllerAssets assets;
+    std::vector<MaterialPtr> main;
+    try {
+        const Engine::Json json = Engine::Resources::LoadJson(SceneAssets::Resource);
+        SceneAssetsReader reader;
+        reader.ReadMeshController(json, assets, JsonField(SceneAssets::Resource));
+        main = reader.ReadMainMaterials(json, JsonField(SceneAssets::Resource));
+    } catch (const std::exception& e) {
+        // The resources report the same file when they load; the tower keeps stand-in templates.
+        Engine::Log::Warning(std::string("[GameScenes] Tower scene data not read: ") + e.what());
+    }
+    auto& templates = Engine::GameObject::Create("Tower templates");
+    MeshControllerScene scene = MakeMeshControllerTemplates(templates, assets, std::move(main));
+    auto& mesh = tower.AddComponent<MeshController>();
+    mesh.SetScene(std::move(scene));
+    auto& paintings = tower.AddComponent<PaintingCreator>();
+    paintings.SetMaterial(assets.PaintingMaterial);
+    paintings.SetPaintingsCount(assets.PaintingsCount);
+}
+
+} // namespace
+
 void GameScenes::BuildGame(Engine::Scene&) {
+    BuildSky();
     Engine::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>();
 
     auto& game = Engine::GameObject::Create("Game");
@@ -54,7 +102,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     services.AddComponent<MaxAdsService>();
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
-    tower.AddComponent<MeshController>();
+    BuildTower(tower);
     tower.AddComponent<TowerEnvironment>();
     tower.AddComponent<LightController>();
     tower.AddComponent<NpcController>();
@@ -62,7 +110,10 @@ void GameScenes::BuildGame(Engine::Scene&) {
     tower.AddComponent<Drone>();
     auto& maincamera = Engine::GameObject::Create("Main Camera");
     maincamera.SetTag("MainCamera");
-    maincamera.AddComponent<Engine::Camera>();
+    auto& camera = maincamera.AddComponent<Engine::Camera>();
+    camera.SetNearClipPlane(0.3f);
+    camera.SetFarClipPlane(400.0f);
+    camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();
     maincamera.AddComponent<CameraForwardSmooth>();

@@ -87,6 +87,9 @@ struct IsLazy<Lazy<T>> : std::true_type {};
 // injected clones). Derive from Injectable<Self> and declare Construct.
 class InjectableComponent : public Component {
 public:
+    InjectableComponent() = default;
+    // A clone of a template starts uninjected, like the rest of its fresh life.
+    InjectableComponent(const InjectableComponent& other) : Component(other) {}
     virtual void InjectWith(Resolver& resolver) = 0;
     int InjectionCount() const { return _injections; }             // Times Construct was called by a resolver
     void CountInjection() { ++_injections; }

@@ -10,6 +10,7 @@
 #include "engine/Container.h"
 #include "engine/Object.h"
 #include "engine/ObjectHandle.h"
+#include "engine/platform/Touch.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "tower/BlockInfo.h"
@@ -135,7 +136,7 @@ public:
     // The batch of plain cubes falls as one object.
     void CreateSimpleBlocks(float timeOffset);
     // Places a block at once; fills the caller's info (its object, YUp).
-    void CreateBlockWithoutFall(BlockInfo& info, bool isNpc);
+    virtual void CreateBlockWithoutFall(BlockInfo& info, bool isNpc);
     // Throws an old block off the tower from grid row y.
     virtual void DrawFallingBlock(const BlockInfo& info, int32_t y);
     // A free custom-mesh object showing the named block with the main material.
@@ -174,6 +175,12 @@ public:
     virtual void AddToMesh(Engine::GameObject& o, const BlockInfo& info, bool disable);
     // Door sounds, at most one per cool-down.
     virtual void PlayDoorClip(DoorSound sound);
+    // A touch that began off the interface: taps on tappable tower objects; true when one was hit.
+    virtual bool CheckClickResults(const Engine::Touch& touch) { (void)touch; return false; }
+    // Moves the scenery (and the stairs) down by offset units.
+    virtual void TranslatePlanes(float offset, bool withStairs) { (void)offset, (void)withStairs; }
+    // Settles every block still falling into the grid at once.
+    virtual void DisableFallingBlocks() {}
     // Throws one resource pickup of floor type index from position.
     void PullProfit(glm::vec3 position, int32_t index, double value) { (void)position, (void)index, (void)value; }
     // Collects every coin and pickup in flight: sum(index, amount), index -1 for coins.

@@ -115,7 +115,8 @@ void MeshController::CreateBlock(BlockInfo info, float timeOffset) {
         return;
     }
     // The draw comes first for every chest block, so the random sequence does not depend on the mask.
-    const bool drawn = block.Type == BlockModelType::Chest && Engine::Random::Range(0, ChestChance) == 0;
+    const bool isChest = block.Type == BlockModelType::Chest || block.Chest;
+    const bool drawn = isChest && Engine::Random::Range(0, ChestChance) == 0;
     const bool bonusChest = BlockOrderMask::Has(info.Mask, BlockOrderMask::Bonus) && info.Name == BonusChestName;
     if ((drawn || bonusChest) && _scene.Chest) {
         MakeChest(info);
