@@ -13,7 +13,7 @@ Bounce::Bounce(const Bounce& other)
     : Engine::Injectable<Bounce>(other), Target(other.Target), Type(other.Type), _mesh(other._mesh),
       _currentTime(other._currentTime), _types(other._types), _notify(other._notify), _ampl(other._ampl),
       _count(other._count), _h(other._h), _speedX(other._speedX), _speedY(other._speedY), _speedZ(other._speedZ),
-      _rot(other._rot), _step(other._step) {}
+      _rot(other._rot), _step(other._step), _armed(other._armed) {}
 
 void Bounce::Awake() { Cached(); }
 
@@ -42,6 +42,7 @@ void Bounce::PlayBounce(float startTime) {
     _currentTime = startTime;
     _step = BounceAnimation::Bounce;
     t.SetPosition(Target + glm::vec3(0.0f, DropHeight, 0.0f));
+    _armed = true;
     SetEnabled(true);
 }
 
@@ -56,10 +57,14 @@ void Bounce::Falling() {
     float z = Target.z != 0.0f ? Engine::Random::Range(-0.2f, 0.2f) : (Target.x < 0.0f ? -1.0f : 1.0f);
     _rot = {x, y, z};
     _step = BounceAnimation::Falling;
+    _armed = true;
     SetEnabled(true);
 }
 
 void Bounce::Update() {
+    if (!_armed) {
+        return;
+    }
     float dt = Engine::Time::DeltaTime();
     if (_step == BounceAnimation::Falling) {
         UpdateFalling(dt);

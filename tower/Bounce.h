@@ -77,6 +77,7 @@ private:
     glm::vec3 _rot{0.0f};
     BounceAnimation _step = BounceAnimation::Bounce;
     Engine::Transform* _cachedTransform = nullptr;
+    bool _armed = false;      // Until the first Fall there is nothing to animate
 };
 
 } // namespace Keldrin

@@ -289,6 +289,14 @@ TEST_F(BounceTest, ThrowOffTurnsAboutTheBlockCentreAndMoves) {
     EXPECT_NEAR(glm::axis(q).x, 1.0f, 1e-4f);
 }
 
+TEST_F(BounceTest, NotYetArmedStaysWhereItIs) {
+    Step(1.0 / 60.0);
+    Step(1.0 / 60.0);
+    EXPECT_EQ(Pos(), glm::vec3(3.0f, 5.0f, 7.0f));
+    EXPECT_TRUE(mesh.hits.empty());
+    EXPECT_TRUE(mesh.handed.empty());
+}
+
 TEST_F(BounceTest, CloneTakesItsOwnTransform) {
     object->SetActive(false);
     Engine::GameObject& copy = Engine::GameObject::Instantiate(*object);

@@ -15,12 +15,17 @@ class Obj:
     def __init__(self, name):
         self.name = name
         self.vs, self.vts, self.vns, self.fs = [], [], [], []
+        self.seen = {}
 
     def vertex(self, p, uv, n):
-        self.vs.append(p)
-        self.vts.append(uv)
-        self.vns.append(n)
-        return len(self.vs)
+        """The index of a vertex: corners shared by fans and neighbouring quads are written once."""
+        key = tuple(round(c, 6) for c in tuple(p) + tuple(uv) + tuple(n))
+        if key not in self.seen:
+            self.vs.append(p)
+            self.vts.append(uv)
+            self.vns.append(n)
+            self.seen[key] = len(self.vs)
+        return self.seen[key]
 
     def tri(self, a, b, c):
         """Three vertices, wound counter-clockwise seen from the side their normal points to."""
