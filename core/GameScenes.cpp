@@ -60,7 +60,7 @@ void BuildSky() {
 }
 
 // The tower controller with what the scene sets on it, its painting creator and characters.
-void BuildTower(Engine::GameObject& tower) {
+MeshController& BuildTower(Engine::GameObject& tower) {
     MeshControllerAssets assets;
     std::vector<MaterialPtr> main;
     try {
@@ -79,6 +79,7 @@ void BuildTower(Engine::GameObject& tower) {
     auto& paintings = tower.AddComponent<PaintingCreator>();
     paintings.SetMaterial(assets.PaintingMaterial);
     paintings.SetPaintingsCount(assets.PaintingsCount);
+    return mesh;
 }
 
 } // namespace
@@ -102,10 +103,10 @@ void GameScenes::BuildGame(Engine::Scene&) {
     services.AddComponent<MaxAdsService>();
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
-    BuildTower(tower);
+    MeshController& mesh = BuildTower(tower);
     tower.AddComponent<TowerEnvironment>();
     tower.AddComponent<LightController>();
-    tower.AddComponent<NpcController>();
+    tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);
     tower.AddComponent<UserInputCameraControl>();
     tower.AddComponent<Drone>();
     auto& maincamera = Engine::GameObject::Create("Main Camera");
@@ -116,7 +117,12 @@ void GameScenes::BuildGame(Engine::Scene&) {
     camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();
-    maincamera.AddComponent<CameraForwardSmooth>();
+    auto& rig = maincamera.AddComponent<CameraForwardSmooth>();
+    try {
+        rig.AutoRotate = CameraForwardSmooth::ReadAutoRotate(Engine::Resources::LoadJson(SceneAssets::Resource));
+    } catch (const std::exception&) {
+        // Reported where the tower reads the same data; the camera keeps its yaw.
+    }
     auto& bonuses = Engine::GameObject::Create("Bonuses");
     {
         auto& object = Engine::GameObject::Create("CakeBonus", &bonuses);

@@ -733,13 +733,11 @@ void Lifecycle::HierarchyActivationChanged(GameObject& o, bool active) {
         return;
     }
     if (active) {
-        // Copy: hooks may add components.
-        std::vector<Component*> comps;
-        for (auto& c : o._components) {
-            comps.push_back(c.get());
-        }
-        for (Component* c : comps) {
-            Activate(*c);
+        // By index over the components present now: hooks may add components (which activate
+        // themselves), and activating a pooled object allocates nothing.
+        const size_t count = o._components.size();
+        for (size_t i = 0; i < count && i < o._components.size(); ++i) {
+            Activate(*o._components[i]);
         }
     } else {
         if (o._routines) {

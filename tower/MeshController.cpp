@@ -12,6 +12,7 @@
 #include "tower/BuildQueueSystem.h"
 #include "tower/CameraForwardSmooth.h"
 #include "tower/Coin.h"
+#include "tower/CubeMesh.h"
 #include "tower/FloorBuildingSystem.h"
 #include "tower/LightController.h"
 #include "tower/MapGenerator.h"
@@ -149,6 +150,44 @@ void MeshController::Start() {
     if (_smokePool) {
         _smokePool->PrepopulateBlockPool(40);
     }
+    WarmUp();
+}
+
+// Gives the plain-cube objects the room of the largest batch once, so falling batches never grow
+// a list or a mesh while the player builds.
+void MeshController::WarmUp() {
+    _cubes.reserve(MaxBatch);
+    if (!_pool) {
+        return;
+    }
+    static MeshBlock plain;
+    std::vector<BlockInfo> batch(MaxBatch);
+    for (size_t i = 0; i < batch.size(); ++i) {
+        batch[i].Block = &plain;
+        batch[i].Parameters.X = static_cast<int32_t>(i);
+    }
+    for (Bounce* bounce : _pool->AsList()) {
+        bounce->Types().reserve(MaxBatch);
+        if (CubeMesh* cube = bounce->GetGameObject().GetComponent<CubeMesh>()) {
+            _meshBuilder->BuildCubes(*cube, batch);
+        }
+    }
+    // The mesher's working lists reach the size of a busy chunk: a checkerboard shows every face.
+    static MeshBlock glass;
+    glass.Type = BlockModelType::Translucent;
+    glass.Group = BlockGroup::Translucent;
+    auto grid = std::make_unique<BlockGrid>();
+    for (int32_t x = 0; x < ChunkSize; ++x) {
+        for (int32_t z = 0; z < ChunkSize; ++z) {
+            for (int32_t y = 0; y < 7; ++y) {
+                if ((x + y + z) % 2 == 0) {
+                    grid->At(x, y, z).Block = y < 5 ? &plain : &glass;
+                }
+            }
+        }
+    }
+    Engine::Mesh solid, translucent;
+    _meshBuilder->BuildChunk(*grid, {0, 0, 0}, {ChunkSize, 7, ChunkSize}, solid, translucent);
 }
 
 void MeshController::Update() { Tick(FrameTime()); }

@@ -20,11 +20,11 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace Engine {
@@ -70,8 +70,26 @@ struct MeshControllerScene {
     std::shared_ptr<Engine::Material> Translucent;
     std::vector<const Engine::Shader*> TranslucentShaders;          // Per location
     AmbientMusic* Music = nullptr;
+    Engine::GameObject* Figure = nullptr;               // The walking characters' stand-in figure
     int32_t Width = 30;
     int32_t Depth = 30;
+};
+
+// Chunk indices 0 to 7 to rebuild after the frame: a set that never allocates.
+class ChunkSet {
+public:
+    void insert(int32_t index) {
+        if (index >= 0 && index < 32) {
+            _bits |= 1u << index;
+        }
+    }
+    size_t count(int32_t index) const { return index >= 0 && index < 32 && (_bits >> index & 1u) ? 1 : 0; }
+    size_t size() const { return static_cast<size_t>(std::popcount(_bits)); }
+    bool empty() const { return _bits == 0; }
+    void clear() { _bits = 0; }
+
+private:
+    uint32_t _bits = 0;
 };
 
 class MeshController : public Engine::Injectable<MeshController> {
@@ -82,6 +100,7 @@ public:
     static constexpr int32_t ChunkSize = 15;
     static constexpr int32_t ChestChance = 20;               // One chest block in this many is tappable
     static constexpr float DoorOffset = -0.40625f;
+    static constexpr size_t MaxBatch = 16;                   // Plain cubes of one emission made room for
     static constexpr float MaxHoldTime = 0.001f;
     static constexpr float NextHoldTime = 0.5f;
 
@@ -163,7 +182,7 @@ public:
     void CalculateBounds(int32_t index);
     virtual void RedrawChunkNow(int32_t index);
     void RedrawMarkedChunks();                               // The after-frame rebuild
-    const std::set<int32_t>& ToRedraw() const { return _toRedraw; }
+    const ChunkSet& ToRedraw() const { return _toRedraw; }
     glm::ivec3 From() const { return _from; }
     glm::ivec3 To() const { return _to; }
     Engine::GameObject* Chunk(int32_t index) const { return _chunks[static_cast<size_t>(index)]; }
@@ -234,6 +253,7 @@ protected:
 
 private:
     void MakeMaterials();
+    void WarmUp();
     Bounce& TakeBounce(Pool<Bounce>& pool);
     void Show(Bounce& bounce);
     void PlaceOwnMesh(Engine::GameObject& o, const BlockInfo& info, bool falling);
@@ -250,7 +270,7 @@ private:
     Engine::GameObject* _oldLevels = nullptr;
     Engine::GameObject* _doorsContainer = nullptr;
     std::unique_ptr<BlockMeshBuilder> _meshBuilder;
-    std::set<int32_t> _toRedraw;
+    ChunkSet _toRedraw;
     Engine::GameObject* _stairsMesh = nullptr;
     std::shared_ptr<Engine::Mesh> _stairsMeshSolid, _stairsMeshFinal;
     int32_t _lastUpperLevel = -1;

@@ -31,20 +31,38 @@ Engine::GameObject& MakeChunk(const Engine::GameObject& prefab, Engine::GameObje
     return o;
 }
 
+// A chunk mesh with room for a busy chunk, so rebuilding it as the tower grows allocates nothing.
+std::shared_ptr<Engine::Mesh> MakeChunkMesh(size_t vertices) {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->MarkDynamic();
+    std::vector<glm::vec3> v(vertices, glm::vec3(0.0f));
+    std::vector<uint32_t> t(vertices / 2 * 3, 0u);
+    std::vector<glm::vec2> uv(vertices, glm::vec2(0.0f));
+    std::vector<Engine::Color> colors(vertices, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    mesh->SetVertices(v);
+    mesh->SetTriangles(t);
+    mesh->SetUVs(uv);
+    mesh->SetColors(colors);
+    mesh->RecalculateNormals();
+    mesh->Clear();
+    return mesh;
+}
+
+constexpr size_t SolidChunkRoom = 8192;
+constexpr size_t TranslucentChunkRoom = 2048;
+
 } // namespace
 
 void MeshController::CreateBlocksContainersAndChunks() {
     Engine::GameObject& self = GetGameObject();
     for (size_t i = 0; i < ChunksCount; ++i) {
-        _chunkMeshes[i] = std::make_shared<Engine::Mesh>();
-        _chunkMeshes[i]->MarkDynamic();
+        _chunkMeshes[i] = MakeChunkMesh(SolidChunkRoom);
         _chunks[i] = &MakeChunk(*_scene.MeshChunk, &self, _chunkMeshes[i]);
         _chunks[i]->SetName("Chunk " + std::to_string(i));
         if (_chunksMain) {
             _chunks[i]->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(_chunksMain);
         }
-        _translucentMeshes[i] = std::make_shared<Engine::Mesh>();
-        _translucentMeshes[i]->MarkDynamic();
+        _translucentMeshes[i] = MakeChunkMesh(TranslucentChunkRoom);
         _translucentMesh[i] = &MakeChunk(*_scene.TranslucentMeshChunk, &self, _translucentMeshes[i]);
         _translucentMesh[i]->SetName("Translucent chunk " + std::to_string(i));
     }
@@ -99,8 +117,10 @@ void MeshController::RedrawMarkedChunks() {
     if (_toRedraw.empty()) {
         return;
     }
-    for (int32_t index : _toRedraw) {
-        RedrawChunkNow(index);
+    for (int32_t index = 0; index < ChunksCount; ++index) {
+        if (_toRedraw.count(index)) {
+            RedrawChunkNow(index);
+        }
     }
     _toRedraw.clear();
 }

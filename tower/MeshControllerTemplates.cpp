@@ -116,6 +116,8 @@ MeshControllerScene MakeMeshControllerTemplates(Engine::GameObject& holder, cons
     s.Chest = &chest;
     s.GlowBox = &Template(holder, "Glow box", assets.GlowBoxMesh ? assets.GlowBoxMesh : Box({1.1f, 1.1f, 1.1f}),
                           Colored(assets.GlowBoxMaterial, "Keldrin/Translucent", {1.0f, 0.9f, 0.4f, 0.35f}));
+    s.Figure = &Template(holder, "Figure", assets.FigureMesh ? assets.FigureMesh : Box({0.5f, 1.6f, 0.4f}),
+                         Colored(assets.FigureMaterial, "Keldrin/LitTextured", {0.9f, 0.55f, 0.35f, 1.0f}));
     return s;
 }
 

@@ -259,7 +259,9 @@ void BuildLive(Engine::Scene&, int floors) {
     PaintingCreator& paintings = meshObject.AddComponent<PaintingCreator>();
     paintings.SetMaterial(assets.PaintingMaterial);
     paintings.SetPaintingsCount(assets.PaintingsCount);
-    meshObject.AddComponent<NpcController>().Construct(t.state);
+    NpcController& npcs = meshObject.AddComponent<NpcController>();
+    npcs.Construct(t.state);
+    npcs.SetFigure(mesh.SceneData().Figure);
     mesh.SetHoldSpeed(LiveHoldSpeed);
     rig.Construct(t.state, mesh, *t.map);
     meshObject.SetActive(true);

@@ -29,26 +29,12 @@ using Keldrin::BlockModelType;
 using Keldrin::Bounce;
 using Keldrin::MeshBlock;
 
-class MeshControllerBlocksTest : public MeshControllerFixture {
+class MeshControllerBlocksTest : public AttachedMeshFixture {
 protected:
     void SetUp() override {
-        MeshControllerFixture::SetUp();
         random = std::make_shared<Engine::ScriptedRandom>(3);
+        AttachedMeshFixture::SetUp();
         Engine::Random::SetSource(random);
-        ownedMesh.reset();
-        Engine::GameObject& o = Engine::GameObject::Create("Tower");
-        o.SetActive(false);
-        mesh = &o.AddComponent<RecordingMesh>();
-        mesh->forward = true;
-        MakeSequence();
-        Construct(*mesh);
-        Engine::GameObject& templates = Engine::GameObject::Create("Templates");
-        mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, {}));
-        o.AddComponent<Keldrin::PaintingCreator>().SetMaterial(paintingMaterial);
-        o.AddComponent<Keldrin::NpcController>().Construct(state);
-        mesh->SetCamera(&rig);
-        o.SetActive(true);
-        loop.RunFrame(0.0);   // The first frame makes the pools and chunks
         StartHall();
         auto box = std::make_shared<Engine::Mesh>();
         cube = Kind(BlockModelType::Block, BlockGroup::Solid, nullptr);
@@ -94,10 +80,7 @@ protected:
         return f ? f->SharedMesh().get() : nullptr;
     }
 
-    Engine::FrameLoop loop;
     std::shared_ptr<Engine::ScriptedRandom> random;
-    std::shared_ptr<Engine::Material> paintingMaterial = std::make_shared<Engine::Material>();
-    Keldrin::CameraForwardSmooth rig;
     std::vector<std::unique_ptr<MeshBlock>> kinds;
     MeshBlock *cube = nullptr, *glass = nullptr, *chair = nullptr, *door = nullptr, *painting = nullptr, *chest = nullptr,
               *npc = nullptr;

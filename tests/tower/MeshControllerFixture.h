@@ -7,6 +7,7 @@
 #include "core/SoundController.h"
 #include "core/TowerState.h"
 #include "engine/Container.h"
+#include "engine/FrameLoop.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
@@ -19,6 +20,9 @@
 #include "tower/LightController.h"
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
+#include "tower/MeshControllerTemplates.h"
+#include "tower/NpcController.h"
+#include "tower/PaintingCreator.h"
 #include "tower/Sequence.h"
 #include "tower/TowerEnvironment.h"
 #include "tower/TowerFixture.h"
@@ -26,6 +30,7 @@
 #include "ui/UIController.h"
 
 #include <memory>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -36,17 +41,36 @@ public:
     struct Made {
         std::string name;
         float offset;
+        int x, row, z;
     };
     void CreateBlock(BlockInfo info, float timeOffset) override {
-        made.push_back({info.Name.Str(), timeOffset});
+        made.push_back({info.Name.Str(), timeOffset, info.Parameters.X, info.Parameters.Y + info.Offset, info.Parameters.Z});
         if (forward) {
             MeshController::CreateBlock(info, timeOffset);
         }
     }
     void HintNothingToBuild() override { ++hints; }
+    void AddToMesh(Engine::GameObject& o, const BlockInfo& info, bool disable) override {
+        landed.push_back({info.Name.Str(), info.Parameters.X, info.Parameters.Y + info.Offset, info.Parameters.Z});
+        MeshController::AddToMesh(o, info, disable);
+    }
+    struct Cell {
+        std::string name;
+        int x, row, z;
+        friend bool operator<(const Cell& a, const Cell& b) {
+            return std::tie(a.x, a.row, a.z, a.name) < std::tie(b.x, b.row, b.z, b.name);
+        }
+        friend bool operator==(const Cell&, const Cell&) = default;
+    };
+    std::vector<Cell> landed;
     void RedrawChunkNow(int32_t index) override {
         rebuilt.push_back(index);
         MeshController::RedrawChunkNow(index);
+    }
+    RecordingMesh() {
+        made.reserve(4096);      // Recording allocates nothing in the frames a test counts
+        landed.reserve(4096);
+        rebuilt.reserve(4096);
     }
     std::vector<Made> made;
     std::vector<int32_t> rebuilt;
@@ -64,12 +88,14 @@ protected:
         Engine::SceneManager::Reset();
         Engine::Time::Reset();
         Engine::Random::InitState(7);
+        WriteContent();
         Load();
         MakeSequence();
         speed = std::make_unique<Keldrin::SpeedFeature>(ui, tutorial, *mesh, music, light, tasks);
         doubleSpeed = std::make_unique<Keldrin::DoubleSpeedFeature>(ui, *mesh);
         hold = std::make_unique<Keldrin::HoldManagerFeature>(ui, tutorial);
     }
+    virtual void WriteContent() {}   // Changes to the content set before it loads
     // A new generator and sequence (their handles to the controller resolve once).
     void MakeSequence() {
         map = std::make_unique<Keldrin::MapGenerator>(_resources, Engine::Lazy<Keldrin::Sequence>([this]() -> Keldrin::Sequence& { return *sequence; }));
@@ -134,6 +160,32 @@ protected:
     std::unique_ptr<Keldrin::SpeedFeature> speed;
     std::unique_ptr<Keldrin::DoubleSpeedFeature> doubleSpeed;
     std::unique_ptr<Keldrin::HoldManagerFeature> hold;
+};
+
+// The controller on a scene object with the stand-in templates, woken and through its first frame.
+class AttachedMeshFixture : public MeshControllerFixture {
+protected:
+    void SetUp() override {
+        MeshControllerFixture::SetUp();
+        ownedMesh.reset();
+        Engine::GameObject& o = Engine::GameObject::Create("Tower");
+        o.SetActive(false);
+        mesh = &o.AddComponent<RecordingMesh>();
+        mesh->forward = true;
+        MakeSequence();
+        Construct(*mesh);
+        Engine::GameObject& templates = Engine::GameObject::Create("Templates");
+        mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, {}));
+        o.AddComponent<Keldrin::PaintingCreator>().SetMaterial(paintingMaterial);
+        o.AddComponent<Keldrin::NpcController>().Construct(state);
+        mesh->SetCamera(&rig);
+        o.SetActive(true);
+        loop.RunFrame(0.0);   // The first frame makes the pools and chunks
+    }
+
+    Engine::FrameLoop loop;
+    std::shared_ptr<Engine::Material> paintingMaterial = std::make_shared<Engine::Material>();
+    Keldrin::CameraForwardSmooth rig;
 };
 
 } // namespace KeldrinTest

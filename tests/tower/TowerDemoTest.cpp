@@ -2,6 +2,9 @@
 // content stands in the middle of the picture with the fogged sky all around it.
 #include "tower/TowerDemo.h"
 
+#include "tower/Bounce.h"
+#include "tower/MeshController.h"
+
 #include "engine/FrameLoop.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <unistd.h>
 
@@ -88,6 +92,75 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     EXPECT_NEAR(cy, 0.5f, 0.15f);
     // Lit and shaded faces differ: the tower is not one flat colour.
     EXPECT_GT(TestSupport::Luma(png.At({float(minX + maxX) / 2, float(maxY) - 3})) , 0.05f);
+}
+
+// The live tower under a held screen, as `--demo tower --live --script hold.txt --frames 240
+// --fixed-dt 0.0166 --screenshot build.png` runs it: the tower in the middle, blocks falling onto it.
+TEST_F(TowerDemoTest, LiveTowerStandsMidPictureWithBlocksFallingAboveIt) {
+    TestSupport::PinGlDriver();
+    const std::filesystem::path script = _file.string() + ".hold.txt";
+    {
+        std::ofstream out(script);
+        out << "hold 1 1000 0 135 290\n";
+    }
+    Engine::HostOptions options = TestSupport::OffscreenShot(270, 585, 240, _file.string());
+    options.script = script.string();
+    _loop.SetFixedDeltaTime(0.0166);
+    std::string error;
+    if (!_host.Start(options, error)) {
+        std::filesystem::remove(script);
+        GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
+    }
+    Engine::Random::InitState(7);
+    Engine::SceneManager::RegisterScene(0, "Live tower demo", [](Engine::Scene& scene) { Keldrin::TowerDemo::BuildLive(scene, 2); });
+    Engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(_host.Run(error)) << error;
+    std::filesystem::remove(script);
+
+    TestSupport::Png png;
+    ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 sky(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
+    auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
+    auto* mesh = Engine::SceneManager::ActiveScene().FindComponent<Keldrin::MeshController>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->IsHold());
+    EXPECT_EQ(mesh->BlocksSpeed(), Keldrin::TowerDemo::LiveHoldSpeed);
+
+    // The tower's pixels lie around the middle of the picture.
+    int minX = png.width, maxX = -1, minY = png.height, maxY = -1;
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            if (!isSky(png.At({float(x), float(y)}))) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    ASSERT_GE(maxX, 0) << "nothing but sky";
+    const float cx = 0.5f * float(minX + maxX) / float(png.width);
+    const float cy = 0.5f * float(minY + maxY) / float(png.height);
+    EXPECT_NEAR(cx, 0.5f, 0.25f);
+    EXPECT_NEAR(cy, 0.5f, 0.25f);
+    // Blocks in the air above their places are drawn, above where they will land.
+    int falling = 0;
+    for (Keldrin::Bounce* b : Engine::SceneManager::ActiveScene().FindComponents<Keldrin::Bounce>(false)) {
+        const glm::vec3 p = b->GetTransform().Position();
+        if (!b->IsEnabled() || b->Step() != Keldrin::BounceAnimation::Bounce || !b->Types().empty() || p.y < b->Target.y + 2.0f) {
+            continue;
+        }
+        const glm::vec3 at = camera->WorldToScreenPoint(p + glm::vec3(0.0f, 0.5f, 0.0f));
+        const glm::vec3 place = camera->WorldToScreenPoint(b->Target + glm::vec3(0.0f, 0.5f, 0.0f));
+        if (at.x < 1 || at.y < 1 || at.x > float(png.width - 2) || at.y > float(png.height - 2)) {
+            continue;
+        }
+        EXPECT_GT(at.y, place.y);
+        falling += isSky(png.At({at.x, at.y})) ? 0 : 1;
+    }
+    EXPECT_GE(falling, 2) << "blocks dropping onto the tower";
 }
 
 } // namespace
