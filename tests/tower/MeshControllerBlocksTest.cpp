@@ -369,5 +369,34 @@ TEST_F(MeshControllerBlocksTest, DoorClipsAreDroppedDuringTheCoolDown) {
     EXPECT_EQ(random->Draws().size(), 2u);
 }
 
+TEST_F(MeshControllerBlocksTest, EveryTouchDownCountsForTheFloorAndTheSettledBlockEntersTheGrid) {
+    mesh->Pause();                                   // Only the blocks made here fall
+    mesh->CreateBlock(Info(chair, "chair", 6, 1, 6, sequence->Offset), 0.0f);
+    mesh->CreateBlock(Info(cube, "stone", 7, 1, 6, sequence->Offset), 0.0f);
+    mesh->CreateBlock(Info(cube, "stone", 8, 1, 6, sequence->Offset), 0.0f);
+    mesh->CreateSimpleBlocks(0.0f);
+    // The drop of 20 units at 100 a second touches down after 0.2 s: three reports, one a block.
+    for (int i = 0; i < 11; ++i) {
+        loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(building.added, 0);
+    for (int i = 0; i < 3; ++i) {
+        loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(building.added, 3);
+    // Two hops later all three are in the grid; the batch's object is hidden, its chunk rebuilt.
+    for (int i = 0; i < 60; ++i) {
+        loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(building.added, 3);
+    const int row = 1 + sequence->Offset;
+    EXPECT_EQ(sequence->Cubes(6, row, 6).Block, chair);
+    EXPECT_EQ(sequence->Cubes(7, row, 6).Block, cube);
+    EXPECT_EQ(sequence->Cubes(8, row, 6).Block, cube);
+    EXPECT_TRUE(Active(mesh->CubesPool()).empty());
+    EXPECT_EQ(Active(mesh->CustomPool()).size(), 1u);
+    EXPECT_TRUE(mesh->ToRedraw().empty());
+}
+
 } // namespace
 } // namespace KeldrinTest

@@ -78,6 +78,13 @@ public:
     bool forward = false;   // Also make the falling objects
 };
 
+// Floors the test queues; counts the landings reported.
+class CountingBuilding : public FakeBuilding {
+public:
+    void AddBlock() override { ++added; }
+    int added = 0;
+};
+
 // Resources, generator, sequence and the controller's collaborators, unattached to any scene.
 class MeshControllerFixture : public TowerContent {
 protected:
@@ -143,7 +150,7 @@ protected:
 
     std::unique_ptr<Engine::Scope> scope;
     Keldrin::TowerState state;
-    FakeBuilding building;
+    CountingBuilding building;
     FakeBonuses bonuses;
     Keldrin::TowerEnvironment environment;
     Keldrin::SoundController sound;
