@@ -81,7 +81,7 @@ void BuildQueueSystem::UpdateFastBuildButtons() {
     _ui->ChangeFastBuildButtons(_visible);
 }
 
-void BuildQueueSystem::Click(TypeFloor& type, Engine::Image* icon, AddToQueueSource source) {
+void BuildQueueSystem::Click(TypeFloor& type, Engine::UI::Image* icon, AddToQueueSource source) {
     if (&type == _state->OddFloorType().get()) {
         _bonuses->ShowOddFloorPopup();
         return;
@@ -89,7 +89,7 @@ void BuildQueueSystem::Click(TypeFloor& type, Engine::Image* icon, AddToQueueSou
     AddOrUnlock(type, icon, source);
 }
 
-void BuildQueueSystem::AddOrUnlock(TypeFloor& type, Engine::Image* icon, AddToQueueSource source) {
+void BuildQueueSystem::AddOrUnlock(TypeFloor& type, Engine::UI::Image* icon, AddToQueueSource source) {
     if (!type.IsOpen) {
         _floorTypes->TryUnlock(type, source);
         return;

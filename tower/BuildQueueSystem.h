@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-namespace Engine {
+namespace Engine::UI {
 class Image;
 }
 
@@ -43,8 +43,8 @@ public:
     bool IsInitialized() const { return _initialized; }
 
     void UpdateFastBuildButtons();
-    void Click(TypeFloor& type, Engine::Image* icon, AddToQueueSource source);
-    void AddOrUnlock(TypeFloor& type, Engine::Image* icon, AddToQueueSource source);
+    void Click(TypeFloor& type, Engine::UI::Image* icon, AddToQueueSource source);
+    void AddOrUnlock(TypeFloor& type, Engine::UI::Image* icon, AddToQueueSource source);
     void HoldWithNothingToBuild();
     bool HasTwoOrMore() const;
     const Row& LastFastBuild() const { return _lastFastBuild; }

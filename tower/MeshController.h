@@ -201,9 +201,9 @@ public:
     // Settles every block still falling into the grid at once.
     virtual void DisableFallingBlocks() {}
     // Throws one resource pickup of floor type index from position.
-    void PullProfit(glm::vec3 position, int32_t index, double value) { (void)position, (void)index, (void)value; }
+    void PullProfit(glm::vec3 position, int32_t index, double value);
     // Collects every coin and pickup in flight: sum(index, amount), index -1 for coins.
-    void PickupMoneyAndResources(const std::function<void(int32_t, double)>& sum) { (void)sum; }
+    void PickupMoneyAndResources(const std::function<void(int32_t, double)>& sum);
 
     // The emission state the camera's field of view follows.
     int32_t BlocksSpeed() const { return _blocksSpeed; }     // Whole blocks per second

@@ -1,12 +1,35 @@
 #include "ui/UIController.h"
 
 #include "core/Localization.h"
+#include "features/BonusesSystem.h"
+#include "tower/BuildQueueSystem.h"
+#include "tower/FloorTypesSystem.h"
 #include "tower/TypeFloor.h"
+#include "ui/FloorLoopHud.h"
 
 namespace Keldrin {
 
-void UIController::Construct(Localization& localization) {
+void UIController::Construct(Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue,
+    Engine::Lazy<FloorTypesSystem> floorTypes, Engine::Lazy<BonusesSystem> bonuses) {
     _localization = &localization;
+    _buildQueue = std::move(buildQueue);
+    _floorTypes = std::move(floorTypes);
+    _bonuses = std::move(bonuses);
+    _constructed = true;
+    LinkHud();
+}
+
+void UIController::LinkHud() {
+    if (_hud && _constructed) {
+        _hud->Link(*this, _buildQueue, _floorTypes, _bonuses);
+    }
+}
+
+void UIController::Awake() {
+    // The floor loop's HUD, on its own canvas; the scope injects it with the rest of the scene.
+    auto& hud = Engine::GameObject::Create("FloorLoopHud", &GetGameObject());
+    _hud = &hud.AddComponent<FloorLoopHud>();
+    LinkHud();
 }
 
 void UIController::RemoveFirstFromTheQueue(bool animated) {
@@ -17,7 +40,7 @@ void UIController::RemoveFirstFromTheQueue(bool animated) {
     Record(HudCall::RemoveFirstFromTheQueue);
 }
 
-void UIController::AddToFloorsQueue(int32_t index, Engine::Image* icon, bool isAnim) {
+void UIController::AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim) {
     (void)icon, (void)isAnim;
     _queueStrip.push_back(index);
     Record(HudCall::AddToFloorsQueue, index);

@@ -12,12 +12,16 @@
 #include <utility>
 #include <vector>
 
-namespace Engine {
+namespace Engine::UI {
 class Image;
 }
 
 namespace Keldrin {
 
+class BonusesSystem;
+class BuildQueueSystem;
+class FloorLoopHud;
+class FloorTypesSystem;
 class Localization;
 class Map;
 class TypeFloor;
@@ -39,7 +43,9 @@ struct HudRecord {
 
 class UIController : public Engine::Injectable<UIController> {
 public:
-    void Construct(Localization& localization);
+    void Construct(Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue, Engine::Lazy<FloorTypesSystem> floorTypes,
+        Engine::Lazy<BonusesSystem> bonuses);
+    FloorLoopHud* Hud() const { return _hud; }
     void SpeedOn() { _speedEffect = true; }                  // The speed booster's screen effect
     void SpeedOff() { _speedEffect = false; }
     void ShowSpeedButton(bool running) { _speedButtonShown = true; _speedButtonRunning = running; }
@@ -76,7 +82,7 @@ public:
     void UpdateHard(int32_t gems) { _hard = gems; }
     void RemoveFirstFromTheQueue(bool animated);
     // The medium icon of type index joins the queue strip; with isAnim it flies from icon.
-    void AddToFloorsQueue(int32_t index, Engine::Image* icon, bool isAnim);
+    void AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim);
     void Reset();                                            // Part of clearing a location
     void ShowFullFloorsQueue() { ++_notices; ++_fullQueueNotices; Record(HudCall::ShowFullFloorsQueue); }
     void ShowNotEnoughCoins() { ++_notices; ++_notEnoughCoins; Record(HudCall::ShowNotEnoughCoins); }
@@ -102,10 +108,10 @@ public:
     int32_t VisibleCounters() const { return _visibleCounters; }
     const std::array<TypeFloor*, 5>& FastBuildSlots() const { return _fastBuild; }
     // The icon image of quick-build slot index (where a queued floor's icon flies from); none without a HUD.
-    Engine::Image* GetFastFloorIcon(int32_t index) const {
+    Engine::UI::Image* GetFastFloorIcon(int32_t index) const {
         return index >= 0 && index < 5 ? _fastBuildIcons[static_cast<size_t>(index)] : nullptr;
     }
-    void SetFastFloorIcon(int32_t index, Engine::Image* icon) {
+    void SetFastFloorIcon(int32_t index, Engine::UI::Image* icon) {
         if (index >= 0 && index < 5) _fastBuildIcons[static_cast<size_t>(index)] = icon;
     }
     int32_t FastBuildChanges() const { return _fastBuildChanges; }
@@ -145,7 +151,11 @@ public:
     void HideLoading() { _loading = false; }
     bool IsLoadingShown() const { return _loading; }
 
+protected:
+    void Awake() override;                                   // Makes the least HUD next to the controller
+
 private:
+    void LinkHud();
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
@@ -154,6 +164,11 @@ private:
     }
 
     Localization* _localization = nullptr;
+    Engine::Lazy<BuildQueueSystem> _buildQueue;
+    Engine::Lazy<FloorTypesSystem> _floorTypes;
+    Engine::Lazy<BonusesSystem> _bonuses;
+    bool _constructed = false;
+    FloorLoopHud* _hud = nullptr;
     bool _speedEffect = false;
     bool _speedButtonShown = false;
     bool _speedButtonRunning = false;
@@ -184,7 +199,7 @@ private:
     std::vector<double> _resources;
     int32_t _visibleCounters = 0;
     std::array<TypeFloor*, 5> _fastBuild{};
-    std::array<Engine::Image*, 5> _fastBuildIcons{};
+    std::array<Engine::UI::Image*, 5> _fastBuildIcons{};
     int32_t _fastBuildChanges = 0;
     TypeFloor* _fastUpgradeType = nullptr;
     bool _fastUpgradeAd = false;
