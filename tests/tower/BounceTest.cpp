@@ -1,5 +1,6 @@
 #include "tower/Bounce.h"
 
+#include "engine/ObjectHandle.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "support/EngineFixture.h"
@@ -287,6 +288,30 @@ TEST_F(BounceTest, ThrowOffTurnsAboutTheBlockCentreAndMoves) {
     glm::quat q = object->GetTransform().Rotation();
     EXPECT_NEAR(glm::degrees(glm::angle(q)), 3.0f, 1e-3f);
     EXPECT_NEAR(glm::axis(q).x, 1.0f, 1e-4f);
+}
+
+// The block rides along as a value: what the controller set on it comes back at hand-over.
+TEST_F(BounceTest, TypeKeepsLevelMaskObjectAndFlipThroughTheFall) {
+    BlockInfo info = Block(wood, 3, 2, 7, 3);
+    info.Level = 12;
+    info.Mask = 2 | 16;
+    info.YUp = true;
+    info.Mesh = Engine::ObjectHandle::Of(*object);
+    bounce->Type = info;
+    info.Level = 99;                                 // The caller's copy is not the bounce's
+    bounce->Fall(false, 0.0f, true);
+    while (mesh.handed.empty() && frame < 100) {
+        Step(1.0 / 60.0);
+    }
+    ASSERT_EQ(mesh.hits.size(), 1u);
+    ASSERT_EQ(mesh.handed.size(), 1u);
+    for (const BlockInfo& got : {mesh.hits[0].type, mesh.handed[0].info}) {
+        EXPECT_EQ(got.Level, 12);
+        EXPECT_EQ(got.Mask, 2 | 16);
+        EXPECT_TRUE(got.YUp);
+        EXPECT_EQ(got.Mesh.Get(), object);
+        EXPECT_EQ(got.Offset, 3);
+    }
 }
 
 TEST_F(BounceTest, NotYetArmedStaysWhereItIs) {
