@@ -62,6 +62,21 @@ void FloorBuildingSystem::SetCurrentType(int32_t index) {
     }
 }
 
+int32_t FloorBuildingSystem::CharactersBonus(int32_t global, CharacterBoost kind, int32_t perLevel) const {
+    int32_t p = 0;
+    for (const auto& character : _state->Characters) {
+        if (!character || !BelongsToCurrent(*character)) {
+            continue;
+        }
+        if (character->Info->Bonus == CharacterBoost::GlobalSpeedBoost) {
+            p += global;
+        } else if (character->Info->Bonus == kind) {
+            p += character->Level.Value * perLevel;
+        }
+    }
+    return p;
+}
+
 void FloorBuildingSystem::PlusLevel() {
     _state->LevelsCount = _state->LevelsCount + 1;
     UpdateLevelsMutliplier();
@@ -78,17 +93,7 @@ void FloorBuildingSystem::UpdateLevelsMutliplier() {
     if (_doubleMoney->IsEnabled) {
         m *= 2.0;
     }
-    int64_t p = 0;
-    for (const auto& character : _state->Characters) {
-        if (!character || !BelongsToCurrent(*character)) {
-            continue;
-        }
-        if (character->Info->Bonus == CharacterBoost::GlobalSpeedBoost) {
-            p += 1000;
-        } else if (character->Info->Bonus == CharacterBoost::MoneyBoost) {
-            p += character->Level.Value;
-        }
-    }
+    const int32_t p = CharactersBonus(1000, CharacterBoost::MoneyBoost, 1);
     if (p >= 1) {
         m *= static_cast<double>(p) / 100.0 + 1.0;
     }
@@ -100,17 +105,7 @@ void FloorBuildingSystem::CalculateHoldSpeed() {
         return;
     }
     int32_t s = Current().GetHoldSpeed();
-    int32_t p = 0;
-    for (const auto& character : _state->Characters) {
-        if (!character || !BelongsToCurrent(*character)) {
-            continue;
-        }
-        if (character->Info->Bonus == CharacterBoost::GlobalSpeedBoost) {
-            p += 100;
-        } else if (character->Info->Bonus == CharacterBoost::SpeedBoost) {
-            p += character->Level.Value * 10;
-        }
-    }
+    const int32_t p = CharactersBonus(100, CharacterBoost::SpeedBoost, 10);
     if (p >= 1) {
         s += static_cast<int32_t>(static_cast<float>(p * s) / 100.0f);
     }

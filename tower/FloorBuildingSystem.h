@@ -103,6 +103,16 @@ public:
     // A resource pickup reached its counter.
     virtual void ResourceFlew(int32_t index, double value);
 
+    // Floors put into the tower at once: redraws, fast-forwards and bought floors.
+    // Floors below the redrawn window: counted, the scenery moved down by their height.
+    void PlusLevels(int32_t skippedFloorsCount);
+    // The current type and the progress ring after floors were drawn at once.
+    void DrawnFloors(int32_t length, int32_t index, int32_t floorIndex);
+    // Adds count finished floors (a pack from the gem shop).
+    void AddFloors(int32_t count);
+    // One bought floor: the queued type or the best affordable one, its coins and profit, a turned recipe.
+    FloorSettings GetRandomNextFloorAndAddMoneyAndResources();
+
     // State for the HUD, tools and tests.
     int32_t BlocksCount() const { return _count; }
     int32_t FalledBlocks() const { return _falledBlocks; }
@@ -118,6 +128,9 @@ private:
     bool Linked() const { return _state != nullptr; }
     TypeFloor& Current() const;
     bool BelongsToCurrent(const Character& character) const;
+    // The owned characters of the current floor: each global booster adds `global`, each of `kind`
+    // its level times `perLevel`.
+    int32_t CharactersBonus(int32_t global, CharacterBoost kind, int32_t perLevel) const;
     void SetCurrentType(int32_t index);
 
     TowerState* _state = nullptr;

@@ -23,6 +23,7 @@
 #include "features/TournamentFeature.h"
 #include "services/Ads.h"
 #include "services/Analytics.h"
+#include "support/AnalyticsEvents.h"
 #include "services/DesktopServices.h"
 #include "services/IAdsService.h"
 #include "tower/BuildQueueSystem.h"
@@ -189,20 +190,8 @@ protected:
     }
     // Every type's flags and prices as the location load computes them.
     void Refresh() { _types->UpdateAll(); }
-    // The events of one name the general backend (or the mobile one) was sent, oldest first.
     std::vector<Engine::Json> Events(const std::string& name, bool mobile = false) {
-        Keldrin::Analytics::FirebaseLoaded();
-        Keldrin::Analytics::Backends().Mobile->SetReady();
-        const Keldrin::AnalyticsBackend& backend = mobile
-            ? static_cast<const Keldrin::AnalyticsBackend&>(*Keldrin::Analytics::Backends().Mobile)
-            : static_cast<const Keldrin::AnalyticsBackend&>(*Keldrin::Analytics::Backends().General);
-        std::vector<Engine::Json> out;
-        for (const auto& r : backend.File().Records()) {
-            if (r.value("event", "") == name) {
-                out.push_back(r);
-            }
-        }
-        return out;
+        return TestSupport::AnalyticsEvents(name, mobile);
     }
     std::vector<Keldrin::HudCall> CallKinds() const {
         std::vector<Keldrin::HudCall> kinds;

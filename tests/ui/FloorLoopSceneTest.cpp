@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "support/AnalyticsEvents.h"
 #include "support/TempFolder.h"
 
 #include <functional>
@@ -63,17 +64,7 @@ protected:
     }
     FloorLoopHud& Hud() { return *Game<UIController>().Hud(); }
     TowerState& State() { return Game<TowerState>(); }
-    std::vector<Engine::Json> Events(const std::string& name, bool mobile) {
-        Analytics::FirebaseLoaded();
-        Analytics::Backends().Mobile->SetReady();
-        const AnalyticsBackend& backend = mobile ? static_cast<const AnalyticsBackend&>(*Analytics::Backends().Mobile)
-                                                 : static_cast<const AnalyticsBackend&>(*Analytics::Backends().General);
-        std::vector<Engine::Json> out;
-        for (const auto& r : backend.File().Records()) {
-            if (r.value("event", "") == name) out.push_back(r);
-        }
-        return out;
-    }
+    std::vector<Engine::Json> Events(const std::string& name, bool mobile) { return TestSupport::AnalyticsEvents(name, mobile); }
 
     TestSupport::TempFolder folder;
 
