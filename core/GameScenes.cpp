@@ -44,21 +44,6 @@ void GameScenes::BuildStartup(Engine::Scene&) {
 
 namespace {
 
-// Sun, ambient light and fog: fixed scene data until the scenery drives them.
-void BuildSky() {
-    Engine::RenderSettings& s = Engine::RenderSettings::Active();
-    s.fog = true;
-    s.fogStartDistance = 70.0f;
-    s.fogEndDistance = 190.0f;
-    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
-    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
-    auto& sun = Engine::GameObject::Create("Directional Light");
-    sun.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
-    auto& light = sun.AddComponent<Engine::Light>();
-    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
-    light.SetIntensity(1.05f);
-}
-
 // The tower controller with what the scene sets on it, its painting creator and characters.
 MeshController& BuildTower(Engine::GameObject& tower) {
     MeshControllerAssets assets;
@@ -85,7 +70,7 @@ MeshController& BuildTower(Engine::GameObject& tower) {
 } // namespace
 
 void GameScenes::BuildGame(Engine::Scene&) {
-    BuildSky();
+    BuildFixedSkyAndSun();
     Engine::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>();
 
     auto& game = Engine::GameObject::Create("Game");

@@ -1,6 +1,9 @@
 #include "tower/SceneAssets.h"
 
+#include "engine/Object.h"
+#include "engine/render/Light.h"
 #include "engine/render/ObjLoader.h"
+#include "engine/render/RenderSettings.h"
 #include "tower/DataTables.h"
 
 namespace Keldrin {
@@ -56,6 +59,20 @@ int HexDigit(char c) {
 }
 
 } // namespace
+
+void BuildFixedSkyAndSun() {
+    Engine::RenderSettings& s = Engine::RenderSettings::Active();
+    s.fog = true;
+    s.fogStartDistance = 70.0f;
+    s.fogEndDistance = 190.0f;
+    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
+    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
+    Engine::GameObject& sun = Engine::GameObject::Create("Directional Light");
+    sun.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
+    Engine::Light& light = sun.AddComponent<Engine::Light>();
+    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
+    light.SetIntensity(1.05f);
+}
 
 Engine::Color ParseColor(const Json& value, const JsonField& at) {
     std::string text = ParseString(value, at);

@@ -91,6 +91,10 @@ struct SceneAssets {
     MeshControllerAssets MeshController;
 };
 
+// The tower scene's sun, ambient light and fog: fixed scene data until the scenery drives them.
+// Makes the "Directional Light" object and sets the active render settings.
+void BuildFixedSkyAndSun();
+
 // Colours are "#RRGGBB" or "#RRGGBBAA".
 Engine::Color ParseColor(const Engine::Json& value, const JsonField& at);
 

@@ -118,20 +118,6 @@ protected:
     }
 };
 
-void LightAndFog(float fogStart, float fogEnd) {
-    Engine::RenderSettings& s = Engine::RenderSettings::Active();
-    s.fog = true;
-    s.fogStartDistance = fogStart;
-    s.fogEndDistance = fogEnd;
-    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
-    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
-    Engine::GameObject& lightObject = Engine::GameObject::Create("Directional Light");
-    lightObject.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
-    Engine::Light& light = lightObject.AddComponent<Engine::Light>();
-    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
-    light.SetIntensity(1.05f);
-}
-
 Engine::GameObject& Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, std::shared_ptr<Engine::Material> material) {
     Engine::GameObject& o = Engine::GameObject::Create(name);
     o.AddComponent<Engine::MeshFilter>().SetSharedMesh(std::move(mesh));
@@ -189,7 +175,7 @@ void Build(Engine::Scene&, int floors) {
         Place("Tower glass cubes", glassCubes, glass);
     }
 
-    LightAndFog(70.0f, 190.0f);
+    BuildFixedSkyAndSun();
     Engine::RenderSettings& s = Engine::RenderSettings::Active();
 
     // The tower's own camera rig, looking at the middle of the demo tower from its rest pose.
@@ -208,7 +194,7 @@ void Build(Engine::Scene&, int floors) {
 
 void BuildLive(Engine::Scene&, int floors) {
     floors = std::clamp(floors, 0, MaxFloors);
-    LightAndFog(70.0f, 190.0f);
+    BuildFixedSkyAndSun();
     // The camera first: the controller takes its rig when it wakes.
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");

@@ -44,6 +44,31 @@ protected:
         std::filesystem::temp_directory_path() / ("keldrin-tower-" + std::to_string(::getpid()) + ".png");
 };
 
+// The box of the pixels that are not sky, and how many they are.
+struct Box {
+    int minX, maxX, minY, maxY;
+    size_t count = 0;
+    float CentreX(const TestSupport::Png& png) const { return 0.5f * float(minX + maxX) / float(png.width); }
+    float CentreY(const TestSupport::Png& png) const { return 0.5f * float(minY + maxY) / float(png.height); }
+};
+
+template <typename IsSky>
+Box NotSky(const TestSupport::Png& png, IsSky isSky) {
+    Box box{png.width, -1, png.height, -1};
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            if (!isSky(png.At({float(x), float(y)}))) {
+                box.minX = std::min(box.minX, x);
+                box.maxX = std::max(box.maxX, x);
+                box.minY = std::min(box.minY, y);
+                box.maxY = std::max(box.maxY, y);
+                ++box.count;
+            }
+        }
+    }
+    return box;
+}
+
 TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     TestSupport::PinGlDriver();
     // Five seconds of game time: the rig's field of view settles on the tower's height.
@@ -72,26 +97,12 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
         EXPECT_TRUE(isSky(png.At({x, png.height - 3}))) << "top border at x " << x;
     }
     // The tower's pixels: their box lies around the middle of the picture.
-    int minX = png.width, maxX = -1, minY = png.height, maxY = -1;
-    size_t count = 0;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) {
-            if (!isSky(png.At({x, y}))) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-                ++count;
-            }
-        }
-    }
-    ASSERT_GT(count, size_t(png.width * png.height / 50)) << "the tower should cover a good part of the picture";
-    const float cx = 0.5f * float(minX + maxX) / float(png.width);
-    const float cy = 0.5f * float(minY + maxY) / float(png.height);
-    EXPECT_NEAR(cx, 0.5f, 0.12f);
-    EXPECT_NEAR(cy, 0.5f, 0.15f);
+    const Box box = NotSky(png, isSky);
+    ASSERT_GT(box.count, size_t(png.width * png.height / 50)) << "the tower should cover a good part of the picture";
+    EXPECT_NEAR(box.CentreX(png), 0.5f, 0.12f);
+    EXPECT_NEAR(box.CentreY(png), 0.5f, 0.15f);
     // Lit and shaded faces differ: the tower is not one flat colour.
-    EXPECT_GT(TestSupport::Luma(png.At({float(minX + maxX) / 2, float(maxY) - 3})) , 0.05f);
+    EXPECT_GT(TestSupport::Luma(png.At({float(box.minX + box.maxX) / 2, float(box.maxY) - 3})) , 0.05f);
 }
 
 // The live tower under a held screen, as `--demo tower --live --script hold.txt --frames 240
@@ -129,22 +140,10 @@ TEST_F(TowerDemoTest, LiveTowerStandsMidPictureWithBlocksFallingAboveIt) {
     EXPECT_EQ(mesh->BlocksSpeed(), Keldrin::TowerDemo::LiveHoldSpeed);
 
     // The tower's pixels lie around the middle of the picture.
-    int minX = png.width, maxX = -1, minY = png.height, maxY = -1;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) {
-            if (!isSky(png.At({float(x), float(y)}))) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-        }
-    }
-    ASSERT_GE(maxX, 0) << "nothing but sky";
-    const float cx = 0.5f * float(minX + maxX) / float(png.width);
-    const float cy = 0.5f * float(minY + maxY) / float(png.height);
-    EXPECT_NEAR(cx, 0.5f, 0.25f);
-    EXPECT_NEAR(cy, 0.5f, 0.25f);
+    const Box box = NotSky(png, isSky);
+    ASSERT_GT(box.count, 0u) << "nothing but sky";
+    EXPECT_NEAR(box.CentreX(png), 0.5f, 0.25f);
+    EXPECT_NEAR(box.CentreY(png), 0.5f, 0.25f);
     // Blocks in the air above their places are drawn, above where they will land.
     int falling = 0;
     for (Keldrin::Bounce* b : Engine::SceneManager::ActiveScene().FindComponents<Keldrin::Bounce>(false)) {
