@@ -7,6 +7,7 @@
 #include "core/SaveStorage.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/Time.h"
 #include "features/DoubleSpeedFeature.h"
 #include "features/Map.h"
@@ -54,6 +55,7 @@ void GameController::Start() {
     if (!_saves) {
         return;
     }
+    Engine::Screen::SetNeverSleep(true);
     Analytics::Initialization();
     LocalSettings& settings = LocalSettings::Get();
     if (auto* loop = Engine::FrameLoop::Current()) {
