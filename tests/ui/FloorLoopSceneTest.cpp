@@ -88,6 +88,10 @@ TEST_F(FloorLoopSceneTest, SlotTapsQueueFloorsThatIdleEmissionBuildsWithABonusFl
         EXPECT_FALSE(Hud().Slot(i).GetGameObject().ActiveSelf()) << i;
     }
     EXPECT_TRUE(Game<MeshController>().IsPaused());
+    // The location's initialisation set the hold speed of type 0 at pump 1; clearing reset the bonuses.
+    EXPECT_EQ(Game<MeshController>().HoldSpeed(), 33);
+    EXPECT_EQ(Game<BonusesSystem>().Resets(), 1);
+    EXPECT_EQ(ui.VisibleCounters(), 1);
 
     for (int i = 0; i < 5; ++i) {
         Tap(SlotPoint(0));
