@@ -398,5 +398,18 @@ TEST_F(MeshControllerBlocksTest, EveryTouchDownCountsForTheFloorAndTheSettledBlo
     EXPECT_TRUE(mesh->ToRedraw().empty());
 }
 
+TEST_F(MeshControllerBlocksTest, GetBlockLendsAFreeCustomObjectWithTheMainMaterial) {
+    Engine::GameObject* o = mesh->GetBlock(Keldrin::Name::Intern("stone"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->ActiveSelf());                   // The caller shows it
+    Bounce* b = o->GetComponent<Bounce>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(MaterialOf(*b), mesh->MainMaterial().get());
+    EXPECT_EQ(MeshOf(*b), _resources.Blocks().Find("stone")->Mesh.get());
+    // Taken out again, it is another object.
+    o->SetActive(true);
+    EXPECT_NE(mesh->GetBlock(Keldrin::Name::Intern("stone")), o);
+}
+
 } // namespace
 } // namespace KeldrinTest
