@@ -40,6 +40,7 @@
 #include "tower/ResourcesController.h"
 #include "tower/Sequence.h"
 #include "tower/TypeFloor.h"
+#include "ui/FloorLoopHud.h"
 #include "ui/TutorialController.h"
 #include "ui/UIController.h"
 
@@ -520,6 +521,10 @@ Engine::Task<void> LevelsController::StartClockAsync() {
 void LevelsController::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
     _floorTypes->AllowFreeFastUpgrade();
     _ui->StartTutorial(tutorialSteps, tutorialStepsAll);
+    // The first step teaches the first quick-build button of the HUD.
+    if (FloorLoopHud* hud = _ui->Hud()) {
+        _tutor->StartTutor(tutorialSteps, hud->Slot(0).GetButton(), tutorialStepsAll);
+    }
 }
 
 void LevelsController::StartSpeedButtonAndDrone() {
