@@ -186,6 +186,8 @@ def scene_assets(groups):
                              "ResourceMesh": "Models/Blocks/" + ["chair", "table", "lamp", "stairs", "chest", "door", "glass", "golden_chest"][i],
                              "Speed": 30 + 5 * i})
     return {
+        # The camera does not turn round a floor while its outer walls are built.
+        "AutoRotate": False,
         "DefaultMaterial": mat("chest", "Keldrin/Block"),
         "UnlitMaterial": mat("chest_unlit", "Keldrin/Unlit"),
         "MilestonesIcons": ["Sprites/Milestones/" + n for n in ("clouds", "space", "moon", "moon_atmosphere", "moon_orbit", "mars")],
