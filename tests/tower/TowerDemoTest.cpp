@@ -37,6 +37,14 @@ protected:
         Engine::Resources::SetRoot(_oldRoot);
         std::filesystem::remove(_file);
     }
+    // The written picture and the sky colour of the main camera.
+    void LoadShot(TestSupport::Png& png, glm::vec3& sky) {
+        ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
+        const Engine::Camera* camera = Engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        sky = glm::vec3(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
+    }
+
     Engine::FrameLoop _loop;
     Engine::GameHost _host{_loop};
     std::string _oldRoot;
@@ -85,10 +93,9 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     ASSERT_TRUE(_host.Run(error)) << error;
 
     TestSupport::Png png;
-    ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
+    glm::vec3 sky(0.0f);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(png, sky));
     const Engine::Camera* camera = Engine::Camera::Main();
-    ASSERT_NE(camera, nullptr);
-    const glm::vec3 sky(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
     auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
 
     // Above and below the tower there is only sky (a portrait screen: the tower may fill the width).
@@ -129,10 +136,9 @@ TEST_F(TowerDemoTest, LiveTowerStandsMidPictureWithBlocksFallingAboveIt) {
     std::filesystem::remove(script);
 
     TestSupport::Png png;
-    ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
+    glm::vec3 sky(0.0f);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(png, sky));
     const Engine::Camera* camera = Engine::Camera::Main();
-    ASSERT_NE(camera, nullptr);
-    const glm::vec3 sky(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
     auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
     auto* mesh = Engine::SceneManager::ActiveScene().FindComponent<Keldrin::MeshController>();
     ASSERT_NE(mesh, nullptr);
