@@ -95,7 +95,6 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     TestSupport::Png png;
     glm::vec3 sky(0.0f);
     ASSERT_NO_FATAL_FAILURE(LoadShot(png, sky));
-    const Engine::Camera* camera = Engine::Camera::Main();
     auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
 
     // Above and below the tower there is only sky (a portrait screen: the tower may fill the width).
