@@ -45,7 +45,7 @@ void GameScenes::BuildStartup(Engine::Scene&) {
 namespace {
 
 // The tower controller with what the scene sets on it, its painting creator and characters.
-MeshController& BuildTower(Engine::GameObject& tower) {
+MeshController& BuildTower(Engine::GameObject& tower, AmbientMusic& music) {
     MeshControllerAssets assets;
     std::vector<MaterialPtr> main;
     try {
@@ -59,6 +59,7 @@ MeshController& BuildTower(Engine::GameObject& tower) {
     }
     auto& templates = Engine::GameObject::Create("Tower templates");
     MeshControllerScene scene = MakeMeshControllerTemplates(templates, assets, std::move(main));
+    scene.Music = &music;
     auto& mesh = tower.AddComponent<MeshController>();
     mesh.SetScene(std::move(scene));
     auto& paintings = tower.AddComponent<PaintingCreator>();
@@ -77,7 +78,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     game.AddComponent<GameController>();
     game.AddComponent<LevelsController>();
     game.AddComponent<SoundController>();
-    game.AddComponent<AmbientMusic>();
+    auto& music = game.AddComponent<AmbientMusic>();
     game.AddComponent<Localization>().SetLanguageReporter([](std::string_view system, Localization::Lang chosen) {
         Analytics::SendLang(system, Localization::ResourceName(chosen));
     });
@@ -88,7 +89,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     services.AddComponent<MaxAdsService>();
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
-    MeshController& mesh = BuildTower(tower);
+    MeshController& mesh = BuildTower(tower, music);
     tower.AddComponent<TowerEnvironment>();
     tower.AddComponent<LightController>();
     tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);

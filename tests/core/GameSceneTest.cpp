@@ -60,6 +60,7 @@ TEST_F(GameSceneTest, TheTowerControllerFollowsTheMainCameraRig) {
     EXPECT_NE(mesh.Chunk(7), nullptr);
     EXPECT_NE(mesh.GetGameObject().GetComponent<PaintingCreator>(), nullptr);
     EXPECT_EQ(mesh.SceneData().Width, 30);
+    EXPECT_EQ(mesh.SceneData().Music, &Game<AmbientMusic>());
 }
 
 TEST_F(GameSceneTest, NewGameShowsTheHallPlateLitAndFogged) {
