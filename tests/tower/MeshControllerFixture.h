@@ -29,6 +29,7 @@
 #include "ui/TutorialController.h"
 #include "ui/UIController.h"
 
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <string>
@@ -45,6 +46,9 @@ public:
     };
     void CreateBlock(BlockInfo info, float timeOffset) override {
         made.push_back({info.Name.Str(), timeOffset, info.Parameters.X, info.Parameters.Y + info.Offset, info.Parameters.Z});
+        if (onCreate) {
+            onCreate();
+        }
         if (forward) {
             MeshController::CreateBlock(info, timeOffset);
         }
@@ -76,6 +80,7 @@ public:
     std::vector<int32_t> rebuilt;
     int hints = 0;
     bool forward = false;   // Also make the falling objects
+    std::function<void()> onCreate;   // Looks at the world when a block is handed out
 };
 
 // Floors the test queues; counts the landings reported.

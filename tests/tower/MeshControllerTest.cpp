@@ -207,6 +207,20 @@ TEST_F(MeshControllerTest, SetInputSwitchesHoldAndHints) {
     }
 }
 
+TEST_F(MeshControllerTest, HoldingSwitchesTheHudAndLightsBeforeItsEmission) {
+    StartHall();
+    std::vector<std::pair<bool, bool>> seen;
+    mesh->onCreate = [&] { seen.push_back({ui.IsHoldLook(), light.IsHoldOn()}); };
+    mesh->EnableHold();
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_EQ(mesh->TimeFromLastGen(), 0.0f);
+    EXPECT_NEAR(mesh->TimeToNextGen(), 1.0f / 20.0f, 1e-6f);
+    mesh->DisableHold();
+    EXPECT_FALSE(ui.IsHoldLook());
+    EXPECT_FALSE(light.IsHoldOn());
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 TEST_F(MeshControllerTest, HoldingWithNothingToBuildHintsEveryHalfSecond) {
     mesh->SetInput(false, false, 0.2f);
     std::vector<int> hintFrames;
