@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace Keldrin {
@@ -190,6 +191,47 @@ TEST_F(PlayAndResumeTest, SecondRunShowsTheSameTowerAndGoesOnFromTheNextBlock) {
     ASSERT_TRUE(sequence.HasNext());
     Keldrin::BlockInfo next = sequence.GetNext();
     EXPECT_EQ(sequence.Cubes(next.Parameters.X, next.Parameters.Y + next.Offset, next.Parameters.Z).Block, nullptr);
+}
+
+// A save can name floors the tables no longer hold: the load still completes and keeps them.
+TEST_F(PlayAndResumeTest, SavedFloorsTheTablesLackAreSkippedAndKeptByTheLoad) {
+    SaveData save;
+    save.TutorialSteps = 4;
+    LocationSettings earth;
+    for (int i = 0; i < 8; ++i) {
+        earth.ResourceAmounts.emplace_back(0.0);
+        earth.FloorTypes.push_back({ManagedInt(0), ManagedInt(1), i == 0});
+    }
+    earth.FloorsHistory = {FloorSettings("hall", "cozy", 0, false, false, 0, 0, false),
+                           FloorSettings("demolished", "cozy", 0, false, false, 0, 0, false),
+                           FloorSettings("apartment_a", "faded", 90, false, false, 0, 0, false)};
+    earth.LastFloorCount = 25;
+    earth.NextFloors = {0};
+    save.Locations.push_back(earth);
+    int32_t progress = 0;
+    auto bytes = SaveFormat::Write(save, progress);
+    {
+        std::ofstream out(SaveFiles::Main(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    StartGame();
+    EXPECT_GE(LoggedAt("Saved floor 1 (layout \"demolished\""), 0.0);
+    EXPECT_GE(LoggedAt("Saved floor 2 (layout \"apartment_a\", palette \"faded\")"), 0.0);
+    EXPECT_TRUE(Game<LevelsController>().IsSavingScheduled());
+    // The three saved floors stay counted; the queued floor that follows has begun.
+    EXPECT_EQ(State().LevelsCount.Value, 4);
+    // Kept as saved, and saved back so.
+    const auto& history = Game<Sequence>().GetFloorsHistory();
+    ASSERT_EQ(history.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(history[i], earth.FloorsHistory[i]);
+    }
+    EXPECT_TRUE(Game<Sequence>().HasNext());
+    const SaveData again = ForceSave();
+    ASSERT_GE(again.Locations.at(0).FloorsHistory.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(again.Locations[0].FloorsHistory[i], earth.FloorsHistory[i]);
+    }
 }
 
 } // namespace

@@ -447,8 +447,8 @@ class AddFloorsTest : public RedrawTest {};
 
 struct PackCase {
     int atFloors, bought;
-    int drawn;
     size_t planes;
+    std::vector<std::pair<int32_t, int32_t>> swaps;   // (height, level) of each bake
 };
 
 class PackTable : public AddFloorsTest, public ::testing::WithParamInterface<PackCase> {};
@@ -474,13 +474,17 @@ TEST_P(PackTable, PacksBeyondTheWindowAreCountedTheRestDrawn) {
         EXPECT_EQ(finished[before], c.atFloors);
         EXPECT_FALSE(_redraw.IsPaused());
         EXPECT_EQ(_building->FalledBlocks(), 1000);
-        // Old bought floors bake as they are drawn; the last is complete, so the next would follow.
+        // The two floors held in the grid bake first, then every drawn floor but the last as it is
+        // drawn; the last one's first own block trims with nothing queued. Nothing is queued after.
+        EXPECT_EQ(_redraw.Swaps, c.swaps);
         EXPECT_FALSE(_sequence->HasNext());
-        EXPECT_EQ(static_cast<int>(_redraw.Swaps.size()) >= c.drawn - 1, true);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Packs, PackTable, ::testing::Values(PackCase{100, 5, 3, 1}, PackCase{10, 2, 2, 0}));
+// At 100 floors 3 are drawn and 2 only counted (floors 101 and 102); at 10 both are drawn.
+INSTANTIATE_TEST_SUITE_P(Packs, PackTable,
+                         ::testing::Values(PackCase{100, 5, 1, {{5, 99}, {5, 100}, {5, 103}, {5, 104}, {0, 104}}},
+                                           PackCase{10, 2, 0, {{5, 7}, {5, 8}, {5, 11}, {0, 11}}}));
 
 struct BoughtCase {
     const char* name;
