@@ -55,8 +55,11 @@ std::string CommandLine::Usage() {
            "  --resources DIR     resources folder (default: the built Resources/)\n"
            "  --window WxH        window size in pixels (default 540x1170)\n"
            "  --screenshot FILE   write the last frame as PNG (with --frames N: frame N)\n"
-           "  --demo NAME         run a test scene: render, ui, tower\n"
+           "  --demo NAME         run a test scene: render, ui, tower (an inspection view of the\n"
+           "                      shipped floors, not the game)\n"
            "  --floors N          floors of the tower demo (0 to 8, default 5)\n"
+           "  --live              with --demo tower: the tower controller builds the floors block by\n"
+           "                      block; hold the mouse (or a scripted hold) to build faster\n"
            "  --script FILE       replay timed touches from FILE\n"
            "  --lang NAME         system language, such as German or pt_BR (default: from the locale)\n"
            "  --floors-report N   print N generated floors (recipe, size, order flags) and exit\n"
@@ -96,6 +99,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         const std::string& arg = args[i];
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--live") {
+            cl.live = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (auto it = withValue.find(arg); it != withValue.end()) {

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string screenshot;           // --screenshot FILE.png: write the last frame as PNG
     std::string demo;                 // --demo NAME: run a test scene ("render", "ui", "tower")
     int floors = 5;                   // --floors N: floors of the tower demo
+    bool live = false;                // --live: the tower demo built block by block by the tower controller
     std::string script;               // --script FILE: replay timed touches
     std::optional<Engine::SystemLanguage> language; // --lang NAME: the system language ("German", or a locale such as "de_DE")
     std::optional<int> floorsReport;  // --floors-report N: print N generated floors and exit

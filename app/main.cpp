@@ -104,7 +104,11 @@ int main(int argc, char** argv) {
         Engine::SceneManager::RegisterScene(0, "Interface demo", Engine::UI::UiDemoScene::Build);
     } else if (cl->demo == "tower") {
         int floors = cl->floors;
-        Engine::SceneManager::RegisterScene(0, "Tower demo", [floors](Engine::Scene& scene) { Keldrin::TowerDemo::Build(scene, floors); });
+        if (cl->live) {
+            Engine::SceneManager::RegisterScene(0, "Live tower demo", [floors](Engine::Scene& scene) { Keldrin::TowerDemo::BuildLive(scene, floors); });
+        } else {
+            Engine::SceneManager::RegisterScene(0, "Tower demo", [floors](Engine::Scene& scene) { Keldrin::TowerDemo::Build(scene, floors); });
+        }
     } else {
         Keldrin::GameScenes::Register();
     }

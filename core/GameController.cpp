@@ -7,6 +7,7 @@
 #include "core/SaveStorage.h"
 #include "engine/FrameLoop.h"
 #include "engine/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/Time.h"
 #include "features/DoubleSpeedFeature.h"
 #include "features/Map.h"
@@ -14,6 +15,7 @@
 #include "services/Ads.h"
 #include "services/Analytics.h"
 #include "services/InterstitialPolicy.h"
+#include "tower/FloorBuildingSystem.h"
 #include "ui/UIController.h"
 
 #include <clocale>
@@ -53,6 +55,7 @@ void GameController::Start() {
     if (!_saves) {
         return;
     }
+    Engine::Screen::SetNeverSleep(true);
     Analytics::Initialization();
     LocalSettings& settings = LocalSettings::Get();
     if (auto* loop = Engine::FrameLoop::Current()) {
@@ -142,7 +145,9 @@ void GameController::ChangeLocation(int index) {
         Engine::Log::Warning("[GameController] No location " + std::to_string(index) + " to change to");
         return;
     }
-    // Coins of rewards still being paid go to the location that earned them, before its save.
+    // Coins and resources still in flight, and rewards still being paid, go to the location that
+    // earned them, before its save.
+    _building->PickupMoneyAndResources();
     _economy->PayRunningRewards();
     _levels->SaveAll(true);
     if (index == count) {

@@ -4,7 +4,13 @@
 #include "core/GameSceneTypes.h"
 #include "core/LoadingScreen.h"
 #include "core/ProjectLifetimeScope.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "tower/MeshControllerTemplates.h"
+#include "tower/PaintingCreator.h"
 #include "engine/ui/Canvas.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
@@ -57,14 +63,43 @@ void GameScenes::BuildStartup(Engine::Scene&) {
     scope.SetLoadingScreen(screen);
 }
 
+namespace {
+
+// The tower controller with what the scene sets on it, its painting creator and characters.
+MeshController& BuildTower(Engine::GameObject& tower, AmbientMusic& music) {
+    MeshControllerAssets assets;
+    std::vector<MaterialPtr> main;
+    try {
+        const Engine::Json json = Engine::Resources::LoadJson(SceneAssets::Resource);
+        SceneAssetsReader reader;
+        reader.ReadMeshController(json, assets, JsonField(SceneAssets::Resource));
+        main = reader.ReadMainMaterials(json, JsonField(SceneAssets::Resource));
+    } catch (const std::exception& e) {
+        // The resources report the same file when they load; the tower keeps stand-in templates.
+        Engine::Log::Warning(std::string("[GameScenes] Tower scene data not read: ") + e.what());
+    }
+    auto& templates = Engine::GameObject::Create("Tower templates");
+    MeshControllerScene scene = MakeMeshControllerTemplates(templates, assets, std::move(main));
+    scene.Music = &music;
+    auto& mesh = tower.AddComponent<MeshController>();
+    mesh.SetScene(std::move(scene));
+    auto& paintings = tower.AddComponent<PaintingCreator>();
+    paintings.SetMaterial(assets.PaintingMaterial);
+    paintings.SetPaintingsCount(assets.PaintingsCount);
+    return mesh;
+}
+
+} // namespace
+
 void GameScenes::BuildGame(Engine::Scene&) {
+    BuildFixedSkyAndSun();
     Engine::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>();
 
     auto& game = Engine::GameObject::Create("Game");
     game.AddComponent<GameController>();
     game.AddComponent<LevelsController>();
     game.AddComponent<SoundController>();
-    game.AddComponent<AmbientMusic>();
+    auto& music = game.AddComponent<AmbientMusic>();
     auto& texts = game.AddComponent<Localization>();
     texts.SetLanguageReporter(ReportLanguage);
     texts.SetNamesUpdater(WriteMilestoneAndLandmarkNames);
@@ -75,18 +110,26 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto& ads = services.AddComponent<MaxAdsService>();
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
-    tower.AddComponent<MeshController>();
+    MeshController& mesh = BuildTower(tower, music);
     tower.AddComponent<TowerEnvironment>();
     tower.AddComponent<LightController>();
-    tower.AddComponent<NpcController>();
+    tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);
     tower.AddComponent<UserInputCameraControl>();
     tower.AddComponent<Drone>();
     auto& maincamera = Engine::GameObject::Create("Main Camera");
     maincamera.SetTag("MainCamera");
-    maincamera.AddComponent<Engine::Camera>();
+    auto& camera = maincamera.AddComponent<Engine::Camera>();
+    camera.SetNearClipPlane(0.3f);
+    camera.SetFarClipPlane(400.0f);
+    camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();
-    maincamera.AddComponent<CameraForwardSmooth>();
+    auto& rig = maincamera.AddComponent<CameraForwardSmooth>();
+    try {
+        rig.AutoRotate = CameraForwardSmooth::ReadAutoRotate(Engine::Resources::LoadJson(SceneAssets::Resource));
+    } catch (const std::exception&) {
+        // Reported where the tower reads the same data; the camera keeps its yaw.
+    }
     auto& bonuses = Engine::GameObject::Create("Bonuses");
     {
         auto& object = Engine::GameObject::Create("CakeBonus", &bonuses);

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "features/BonusesSystem.h"
 #include "features/BoosterFeatures.h"
 #include "features/DoubleMoneyFeature.h"
 #include "features/DoubleSpeedFeature.h"
@@ -23,13 +24,16 @@
 #include "features/OfflineProgressSystem.h"
 #include "features/ServerTimeClient.h"
 #include "features/SpeedFeature.h"
+#include "features/TapChallengeSystem.h"
 #include "features/TasksSystem.h"
 #include "services/Ads.h"
 #include "services/Analytics.h"
 #include "services/InterstitialPolicy.h"
 #include "services/Leaderboards.h"
 #include "services/PlatformsFeatures.h"
+#include "tower/BuildQueueSystem.h"
 #include "tower/EarthLocationFlow.h"
+#include "tower/FloorBuildingSystem.h"
 #include "tower/FloorTypesSystem.h"
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
@@ -37,6 +41,7 @@
 #include "tower/ResourcesController.h"
 #include "tower/Sequence.h"
 #include "tower/TypeFloor.h"
+#include "ui/FloorLoopHud.h"
 #include "ui/TutorialController.h"
 #include "ui/UIController.h"
 
@@ -57,15 +62,17 @@ void LevelsController::SetReachability(std::function<bool()> reachable) { Reacha
 
 LevelsController::~LevelsController() { *_alive = false; }
 
-void LevelsController::Construct(TowerState& state, Economy& economy, Engine::Lazy<FloorTypesSystem> floorTypes,
-    BoosterFeatures& boosters, TournamentFeature& tournament, ServerTimeClient& serverTime, GameClock& clock,
-    InterstitialPolicy& interstitials, MilestonesSystem& milestones, TasksSystem& tasks, OfflineProgressSystem& offline,
-    SaveStorage& saves, ResourcesController& resources, NotificationController& notifications, SoundController& sound,
-    UIController& ui, TutorialController& tutor, Drone& drone, Engine::Lazy<MeshController> mesh, GameController& game,
-    Engine::Lazy<Sequence> sequence, MapGenerator& map) {
+void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, Engine::Lazy<Keldrin::FloorTypesSystem> floorTypes,
+    Engine::Lazy<Keldrin::BuildQueueSystem> buildQueue, BoosterFeatures& boosters, Keldrin::TournamentFeature& tournament,
+    ServerTimeClient& serverTime, GameClock& clock, InterstitialPolicy& interstitials, MilestonesSystem& milestones,
+    TasksSystem& tasks, TapChallengeSystem& tapChallenge, Keldrin::BonusesSystem& bonuses, OfflineProgressSystem& offline,
+    Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
+    NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
+    Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map) {
     _state = &state;
     _economy = &economy;
     _floorTypes = std::move(floorTypes);
+    _buildQueue = std::move(buildQueue);
     _boosters = &boosters;
     _tournamentFeature = &tournament;
     _serverTime = &serverTime;
@@ -73,7 +80,10 @@ void LevelsController::Construct(TowerState& state, Economy& economy, Engine::La
     _interstitials = &interstitials;
     _milestonesSystem = &milestones;
     _tasksSystem = &tasks;
+    _tapChallenge = &tapChallenge;
+    _bonuses = &bonuses;
     _offline = &offline;
+    _building = std::move(building);
     _saves = &saves;
     _resources = &resources;
     _notifications = &notifications;
@@ -89,10 +99,11 @@ void LevelsController::Construct(TowerState& state, Economy& economy, Engine::La
 
 void LevelsController::Init() {
     _state->ResourceAmounts.assign(TypesCount, ManagedDouble(0.0));
-    _state->BonusFloorType = std::make_shared<TypeFloor>(BonusFloor, false, false, false);
+    _state->BonusFloorType = std::make_shared<TypeFloor>(BonusFloor, [](int32_t) {});
     _state->BonusFloorType->PumpLevel = 9;
     _floorTypes->CreateTypes();
     _state->Current = _state->Types.empty() ? nullptr : _state->Types[0];
+    _building->CalculateHoldSpeed();
     _isInit = true;
 }
 
@@ -103,6 +114,8 @@ void LevelsController::Clear() {
     _sequence->Clear();
     _map->Reset();
     _ui->Reset();
+    _tapChallenge->Reset();
+    _bonuses->Reset();
     _tasksSystem->Reset();
 }
 
@@ -158,8 +171,12 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
         _state->Characters.push_back(std::move(character));
     }
 
+    _floorTypes->UpdateAll();
     _economy->NotifyPointsChanged(false);
-    _state->LevelsMultiplier = Economy::FloorMultiplier(static_cast<int32_t>(location.FloorsHistory.size()));
+    _buildQueue->UpdateFastBuildButtons();
+    _state->LevelsMultiplier = Keldrin::Economy::FloorMultiplier(static_cast<int32_t>(location.FloorsHistory.size()));
+    _ui->UpdateTypes(_state->Types, _state->ResourceAmounts, _state->LevelsMultiplier);
+    _ui->UpdateResources(_state->ResourceAmounts);
     _ui->ShowForeverGlobalProgress();
 
     const bool isNewGame = location.FloorsHistory.empty();
@@ -167,7 +184,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
         for (int32_t entry : location.NextFloors) {
             if (entry >= 0) {
                 _state->Queue().Put(entry);
-                _ui->AddToFloorsQueue(entry, false);
+                _ui->AddToFloorsQueue(entry, nullptr, false);
             }
         }
         _sequence->DrawHistory(location.FloorsHistory, location.LastFloorCount);
@@ -262,6 +279,7 @@ void LevelsController::Update() {
     _boosters->DoubleSpeed().Update();
     _tournamentFeature->Tick();
     _clock->Tick(dt);
+    _building->Tick(dt);
 
     _timeToNextInternetCheck -= dt;
     if (_timeToNextInternetCheck < 0.0f) {
@@ -305,7 +323,7 @@ void LevelsController::SaveAll(bool force) {
     bool wasArmed = _savingProgress.IsScheduled();
     _savingProgress.Cancel();
     const SaveData& saved = _game->GetSettings(CreateLocationSettings());
-    std::optional<TournamentFeature::Tournament> tournament;
+    std::optional<Keldrin::TournamentFeature::Tournament> tournament;
     if (_tournamentFeature->IsEnabled || _tournamentFeature->ShouldSave) {
         tournament = _tournamentFeature->Current;
     }
@@ -323,7 +341,7 @@ void LevelsController::SaveAll(bool force) {
     SaveInBackgroundAsync(saved, std::move(tournament)).Forget();
 }
 
-Engine::Task<void> LevelsController::SaveInBackgroundAsync(const SaveData& saved, std::optional<TournamentFeature::Tournament> tournament) {
+Engine::Task<void> LevelsController::SaveInBackgroundAsync(const SaveData& saved, std::optional<Keldrin::TournamentFeature::Tournament> tournament) {
     std::weak_ptr<bool> alive = _alive;
     std::exception_ptr failure;
     try {
@@ -504,6 +522,10 @@ Engine::Task<void> LevelsController::StartClockAsync() {
 void LevelsController::StartTutorial(int tutorialSteps, int tutorialStepsAll) {
     _floorTypes->AllowFreeFastUpgrade();
     _ui->StartTutorial(tutorialSteps, tutorialStepsAll);
+    // The first step teaches the first quick-build button of the HUD.
+    if (FloorLoopHud* hud = _ui->Hud()) {
+        _tutor->StartTutor(tutorialSteps, hud->Slot(0).GetButton(), tutorialStepsAll);
+    }
 }
 
 void LevelsController::StartSpeedButtonAndDrone() {
@@ -511,5 +533,31 @@ void LevelsController::StartSpeedButtonAndDrone() {
     _boosters->HoldManager().ShowFirstTime();
     _boosters->Drone().StartFirstTime(*_drone);
 }
+
+Keldrin::FloorTypesSystem& LevelsController::FloorTypes() const { return *_floorTypes; }
+Keldrin::BuildQueueSystem& LevelsController::BuildQueue() const { return *_buildQueue; }
+Keldrin::FloorBuildingSystem& LevelsController::Building() const { return *_building; }
+Keldrin::HoldManagerFeature& LevelsController::HoldManagerFeature() const { return _boosters->HoldManager(); }
+Keldrin::SpeedFeature& LevelsController::SpeedFeature() const { return _boosters->Speed(); }
+Keldrin::DroneFeature& LevelsController::DroneFeature() const { return _boosters->Drone(); }
+Keldrin::DoubleMoneyFeature& LevelsController::DoubleMoneyFeature() const { return _boosters->DoubleMoney(); }
+Keldrin::DoubleSpeedFeature& LevelsController::DoubleSpeedFeature() const { return _boosters->DoubleSpeed(); }
+std::vector<ManagedDouble>& LevelsController::ResourceAmounts() const { return _state->ResourceAmounts; }
+const std::vector<std::shared_ptr<TypeFloor>>& LevelsController::Types() const { return _state->Types; }
+const std::shared_ptr<TypeFloor>& LevelsController::CurrentFloorType() const { return _state->Current; }
+int32_t LevelsController::LevelsCount() const { return _state->LevelsCount; }
+double LevelsController::LevelsMultiplier() const { return _state->LevelsMultiplier; }
+GameMode LevelsController::Mode() const { return _state->Mode; }
+const std::string& LevelsController::LocationName() const { return _state->LocationName; }
+const std::vector<std::shared_ptr<Character>>& LevelsController::Characters() const { return _state->Characters; }
+bool LevelsController::IsCantPause() const { return _state->IsCantPause; }
+void LevelsController::SetIsCantPause(bool value) { _state->IsCantPause = value; }
+float LevelsController::CurrentFloorProgress() const { return _building->CurrentFloorProgress(); }
+Keldrin::OddFloor LevelsController::NextOddFloor() const { return _bonuses->NextOddFloor(); }
+double LevelsController::Points() const { return _state->Points.Value; }
+double LevelsController::GetBonusReward() const { return _state->GetBonusReward(); }
+double LevelsController::GetBonusBlockMoney() const { return _state->GetBonusBlockMoney(); }
+std::vector<std::shared_ptr<Character>> LevelsController::GetPlayerCharacters() const { return _state->Characters; }
+const std::string& LevelsController::GetLocalionTiers() const { return _state->LocationTiers; }
 
 } // namespace Keldrin

@@ -3,7 +3,9 @@
 // clocks every frame, watches the network, saves periodically and on demand, and reacts to the end
 // of each floor and to the app going away, coming back and quitting.
 
+#include "core/GameMode.h"
 #include "core/ManagedDouble.h"
+#include "core/ManagedInt.h"
 #include "core/SaveData.h"
 #include "core/TimeFeature.h"
 #include "engine/Container.h"
@@ -18,8 +20,20 @@
 
 namespace Keldrin {
 
+class BonusesSystem;
 class BoosterFeatures;
+class BuildQueueSystem;
+class Character;
+class DoubleMoneyFeature;
+class DoubleSpeedFeature;
 class Drone;
+class DroneFeature;
+class FloorBuildingSystem;
+class HoldManagerFeature;
+class SpeedFeature;
+class TapChallengeSystem;
+class TypeFloor;
+struct OddFloor;
 class Economy;
 class FloorTypesSystem;
 class GameClock;
@@ -54,12 +68,13 @@ public:
 
     ~LevelsController() override;
 
-    void Construct(TowerState& state, Economy& economy, Engine::Lazy<FloorTypesSystem> floorTypes, BoosterFeatures& boosters,
-        TournamentFeature& tournament, ServerTimeClient& serverTime, GameClock& clock, InterstitialPolicy& interstitials,
-        MilestonesSystem& milestones, TasksSystem& tasks, OfflineProgressSystem& offline, SaveStorage& saves,
-        ResourcesController& resources, NotificationController& notifications, SoundController& sound, UIController& ui,
-        TutorialController& tutor, Drone& drone, Engine::Lazy<MeshController> mesh, GameController& game,
-        Engine::Lazy<Sequence> sequence, MapGenerator& map);
+    void Construct(TowerState& state, Keldrin::Economy& economy, Engine::Lazy<Keldrin::FloorTypesSystem> floorTypes,
+        Engine::Lazy<Keldrin::BuildQueueSystem> buildQueue, BoosterFeatures& boosters, Keldrin::TournamentFeature& tournament,
+        ServerTimeClient& serverTime, GameClock& clock, InterstitialPolicy& interstitials, MilestonesSystem& milestones,
+        TasksSystem& tasks, TapChallengeSystem& tapChallenge, Keldrin::BonusesSystem& bonuses, OfflineProgressSystem& offline,
+        Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
+        NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
+        Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map);
 
     // Starts loading a saved location: done at once up to the server-time wait.
     void LoadLocation(LocationSettings& location);
@@ -89,6 +104,36 @@ public:
     double MoonPrice() const { return _moonPrice; }
     void SetMoonPrice(double price) { _moonPrice = price; }
     TowerState& State() const { return *_state; }
+
+    // Read access for the rest of the scene, forwarding to the owners.
+    Keldrin::FloorTypesSystem& FloorTypes() const;
+    Keldrin::BuildQueueSystem& BuildQueue() const;
+    Keldrin::Economy& Economy() const { return *_economy; }
+    Keldrin::BonusesSystem& Bonuses() const { return *_bonuses; }
+    Keldrin::FloorBuildingSystem& Building() const;
+    Keldrin::TournamentFeature& TournamentFeature() const { return *_tournamentFeature; }
+    Keldrin::HoldManagerFeature& HoldManagerFeature() const;
+    Keldrin::SpeedFeature& SpeedFeature() const;
+    Keldrin::DroneFeature& DroneFeature() const;
+    Keldrin::DoubleMoneyFeature& DoubleMoneyFeature() const;
+    Keldrin::DoubleSpeedFeature& DoubleSpeedFeature() const;
+    std::vector<ManagedDouble>& ResourceAmounts() const;
+    const std::vector<std::shared_ptr<TypeFloor>>& Types() const;
+    const std::shared_ptr<TypeFloor>& CurrentFloorType() const;
+    int32_t LevelsCount() const;
+    double LevelsMultiplier() const;
+    GameMode Mode() const;
+    const std::string& LocationName() const;
+    const std::vector<std::shared_ptr<Character>>& Characters() const;
+    bool IsCantPause() const;
+    void SetIsCantPause(bool value);
+    float CurrentFloorProgress() const;
+    Keldrin::OddFloor NextOddFloor() const;
+    double Points() const;
+    double GetBonusReward() const;
+    double GetBonusBlockMoney() const;
+    std::vector<std::shared_ptr<Character>> GetPlayerCharacters() const;
+    const std::string& GetLocalionTiers() const;
     bool IsLoading() const { return _loadingRoutine.has_value() && !_loadingRoutine->IsCompleted(); }
     uint64_t LoadNumber() const { return _loadNumber; }
 
@@ -103,22 +148,26 @@ protected:
 private:
     Engine::Task<void> LoadLocationRoutine(LocationSettings& location, uint64_t load);
     void LoadFloorCount();
-    Engine::Task<void> SaveInBackgroundAsync(const SaveData& saved, std::optional<TournamentFeature::Tournament> tournament);
+    Engine::Task<void> SaveInBackgroundAsync(const SaveData& saved, std::optional<Keldrin::TournamentFeature::Tournament> tournament);
     void HideLoadingOf(uint64_t load);
 
     int32_t _averageFloorBlocksCount = 1200;
     double _moonPrice = 1e48;
     TowerState* _state = nullptr;
-    Economy* _economy = nullptr;
-    Engine::Lazy<FloorTypesSystem> _floorTypes;
+    Keldrin::Economy* _economy = nullptr;
+    Engine::Lazy<Keldrin::FloorTypesSystem> _floorTypes;
+    Engine::Lazy<Keldrin::BuildQueueSystem> _buildQueue;
     BoosterFeatures* _boosters = nullptr;
-    TournamentFeature* _tournamentFeature = nullptr;
+    Keldrin::TournamentFeature* _tournamentFeature = nullptr;
     ServerTimeClient* _serverTime = nullptr;
     GameClock* _clock = nullptr;
     InterstitialPolicy* _interstitials = nullptr;
     MilestonesSystem* _milestonesSystem = nullptr;
     TasksSystem* _tasksSystem = nullptr;
+    TapChallengeSystem* _tapChallenge = nullptr;
+    Keldrin::BonusesSystem* _bonuses = nullptr;
     OfflineProgressSystem* _offline = nullptr;
+    Engine::Lazy<Keldrin::FloorBuildingSystem> _building;
     SaveStorage* _saves = nullptr;
     ResourcesController* _resources = nullptr;
     NotificationController* _notifications = nullptr;

@@ -33,7 +33,9 @@ void Pool<void>::PrepopulateBlockPool(int count) {
 
 Engine::GameObject& Pool<void>::GetCubeFromPool() {
     int found = Detail::FindInactive(_pool.size(), _lastIndex, [this](size_t i) -> Engine::GameObject& { return *_pool[i]; });
-    return found >= 0 ? *_pool[static_cast<size_t>(found)] : CreatePoolObject();
+    Engine::GameObject& object = found >= 0 ? *_pool[static_cast<size_t>(found)] : CreatePoolObject();
+    Engine::ObjectHandle::Reissue(object);
+    return object;
 }
 
 void Pool<void>::HideAll() {

@@ -3,6 +3,7 @@
 
 #include "engine/Container.h"
 #include "engine/Object.h"
+#include "engine/ObjectHandle.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -74,17 +75,11 @@ public:
         }
     }
 
+    // Handles taken to the instance before go stale: it now stands for something else.
     T& GetCubeFromPool() {
-        if (_fast) {
-            ++_lastIndex;
-            if (static_cast<size_t>(_lastIndex) < _pool.size()) {
-                return *_pool[static_cast<size_t>(_lastIndex)];
-            }
-            return CreatePoolObject();
-        }
-        int found = Detail::FindInactive(_pool.size(), _lastIndex,
-                                         [this](size_t i) -> Engine::GameObject& { return _pool[i]->GetGameObject(); });
-        return found >= 0 ? *_pool[static_cast<size_t>(found)] : CreatePoolObject();
+        T& t = TakeInstance();
+        Engine::ObjectHandle::Reissue(t.GetGameObject());
+        return t;
     }
 
     // On: hand-outs take index 0, 1, 2 ... whether active or not. Off: instances the pass did not
@@ -115,6 +110,19 @@ public:
     Engine::Transform* Container;
 
 private:
+    T& TakeInstance() {
+        if (_fast) {
+            ++_lastIndex;
+            if (static_cast<size_t>(_lastIndex) < _pool.size()) {
+                return *_pool[static_cast<size_t>(_lastIndex)];
+            }
+            return CreatePoolObject();
+        }
+        int found = Detail::FindInactive(_pool.size(), _lastIndex,
+                                         [this](size_t i) -> Engine::GameObject& { return _pool[i]->GetGameObject(); });
+        return found >= 0 ? *_pool[static_cast<size_t>(found)] : CreatePoolObject();
+    }
+
     T& CreatePoolObject() {
         Engine::GameObject& object = Detail::MakePoolObject(_origin->GetGameObject(), *Container, _resolver);
         T* component = object.GetComponent<T>();
@@ -141,7 +149,8 @@ public:
     Pool(const Engine::GameObject& origin, Engine::Transform& parent, Engine::Resolver* resolver); // Under the given container
 
     void PrepopulateBlockPool(int count);                  // Room for count, then count new inactive instances
-    Engine::GameObject& GetCubeFromPool();                 // An inactive instance, made when all are in use; the caller activates it
+    Engine::GameObject& GetCubeFromPool();                 // An inactive instance, made when all are in use; the caller activates it;
+                                                           // handles taken to it before go stale
     void HideAll();                                        // Deactivates every instance
     std::vector<Engine::GameObject*>& AsList() { return _pool; }
     auto begin() { return _pool.begin(); }

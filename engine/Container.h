@@ -67,6 +67,7 @@ public:
     T* operator->() const { return &Value(); }
     T& operator*() const { return Value(); }
     bool IsValueCreated() const { return _resolve && _resolve->value; }
+    bool IsSet() const { return _resolve != nullptr; }                // False for a default-made handle
 
 private:
     struct Slot {
@@ -86,6 +87,9 @@ struct IsLazy<Lazy<T>> : std::true_type {};
 // injected clones). Derive from Injectable<Self> and declare Construct.
 class InjectableComponent : public Component {
 public:
+    InjectableComponent() = default;
+    // A clone of a template starts uninjected, like the rest of its fresh life.
+    InjectableComponent(const InjectableComponent& other) : Component(other) {}
     virtual void InjectWith(Resolver& resolver) = 0;
     int InjectionCount() const { return _injections; }             // Times Construct was called by a resolver
     void CountInjection() { ++_injections; }
@@ -320,7 +324,9 @@ void Injectable<Self>::InjectWith(Resolver& resolver) {
 
 template <typename T>
 T& Resolver::Resolve() {
-    if constexpr (IsLazy<T>::value) {
+    if constexpr (std::is_same_v<T, Resolver>) {
+        return *this;                                               // Components that make injected copies take the container
+    } else if constexpr (IsLazy<T>::value) {
         Registration* reg = _scope->Find(typeid(T));
         if (!reg) {
             throw ResolveError("Lazy<...> not registered: " + TypeName(typeid(T)));
@@ -356,7 +362,7 @@ std::shared_ptr<T> Resolver::Construct() {
     if constexpr (std::is_aggregate_v<T>) {
         return std::make_shared<T>();
     } else {
-        constexpr size_t n = Detail::Arity<T, 12>();
+        constexpr size_t n = Detail::Arity<T, 16>();
         static_assert(n != static_cast<size_t>(-1), "no constructor of T takes only collaborators");
         return Detail::Make<T>(*this, std::make_index_sequence<n>{});
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
+#include "engine/ObjectHandle.h"
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 
@@ -330,7 +331,7 @@ std::string_view ToName(int layer) {
 
 GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { ObjectHandle::Retire(*this); }
 
 GameObject& GameObject::Create(std::string name, GameObject* parent) {
     Scene& scene = parent ? *parent->_scene : EnsureActive();
@@ -770,13 +771,11 @@ void Lifecycle::HierarchyActivationChanged(GameObject& o, bool active) {
         return;
     }
     if (active) {
-        // Copy: hooks may add components.
-        std::vector<Component*> comps;
-        for (auto& c : o._components) {
-            comps.push_back(c.get());
-        }
-        for (Component* c : comps) {
-            Activate(*c);
+        // By index over the components present now: hooks may add components (which activate
+        // themselves), and activating a pooled object allocates nothing.
+        const size_t count = o._components.size();
+        for (size_t i = 0; i < count && i < o._components.size(); ++i) {
+            Activate(*o._components[i]);
         }
     } else {
         if (o._routines) {
@@ -850,6 +849,7 @@ void Lifecycle::DestroySubtree(GameObject& o) {
     }
     o._destroyed = true;
     o.UpdateActiveInHierarchy();
+    ObjectHandle::Retire(o);
     for (size_t i = 0; i < o._components.size(); ++i) {
         DestroyComponent(*o._components[i]);
     }

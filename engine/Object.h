@@ -23,6 +23,7 @@ class GameObject;
 class Scene;
 class Transform;
 class RoutineRunner;
+class ObjectHandle;
 
 // Base of everything attached to a scene object.
 class Component {
@@ -216,6 +217,7 @@ private:
     friend class SceneManager;
     friend class Lifecycle;
     friend class Transform;
+    friend class ObjectHandle;
 
     GameObject(std::string name, Scene& scene);
     void AttachComponent(std::unique_ptr<Component> component, std::unique_ptr<Component> (*clone)(const Component&),
@@ -236,6 +238,7 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::unique_ptr<RoutineRunner> _routines;
     Transform _transform;
+    uint32_t _handleSlot = 0;                                     // Its entry in the object handle table, once a handle was taken
 };
 
 // A scene: objects built in code for a build index.

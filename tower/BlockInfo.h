@@ -1,6 +1,7 @@
 #pragma once
 // One block of a build order and one cell of the block grid.
 
+#include "engine/ObjectHandle.h"
 #include "tower/BlockType.h"
 #include "tower/MeshBlock.h"
 #include "tower/Name.h"
@@ -19,7 +20,7 @@ struct BlockInfo {
     int32_t Offset = 0;          // Grid row of the base of the block's floor
     int32_t Mask = 0;            // BlockOrderMask flags
     int32_t Level = 0;           // Floor number (first and last blocks of a floor)
-    void* Mesh = nullptr;        // The block's own scene object, when it has one
+    Engine::ObjectHandle Mesh;   // The block's own scene object, when it has one; stale once it left service
 
     BlockInfo() = default;
     BlockInfo(MeshBlock* block, const BlockType& parameters, Keldrin::Name name, bool yUp)

@@ -1,6 +1,7 @@
 #include "tower/CameraForwardSmooth.h"
 
 #include "core/TowerState.h"
+#include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "engine/render/Camera.h"
 #include "tower/MapGenerator.h"
@@ -16,6 +17,18 @@ Engine::Camera* g_main = nullptr;
 
 Engine::Camera* CameraForwardSmooth::Main() { return g_main; }
 void CameraForwardSmooth::SetMain(Engine::Camera* camera) { g_main = camera; }
+
+bool CameraForwardSmooth::ReadAutoRotate(const Engine::Json& scene) {
+    auto it = scene.find("AutoRotate");
+    if (it == scene.end()) {
+        return false;
+    }
+    if (!it->is_boolean()) {
+        Engine::Log::Warning("[CameraForwardSmooth] Scene setting \"AutoRotate\" is not true or false; off");
+        return false;
+    }
+    return it->get<bool>();
+}
 
 void CameraForwardSmooth::Construct(TowerState& state, MeshController& mesh, MapGenerator& mapGenerator) {
     _state = &state;

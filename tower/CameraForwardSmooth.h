@@ -4,6 +4,7 @@
 // jumps; the field of view widens with the build speed, holding and the height of the grid.
 
 #include "engine/Container.h"
+#include "engine/Resources.h"
 
 #include <glm/vec3.hpp>
 
@@ -28,6 +29,8 @@ public:
     static void SetMain(Engine::Camera* camera);
 
     void Construct(TowerState& state, MeshController& mesh, MapGenerator& mapGenerator);
+    // The scene's "AutoRotate" setting; false when the scene data has none (or no bool).
+    static bool ReadAutoRotate(const Engine::Json& scene);
 
     bool IsRotation = false;   // The outer walls of a floor are being handed out
     bool AutoRotate = false;   // Turns the camera round the floor while its outer walls are built

@@ -47,7 +47,10 @@ void PushCell(std::vector<glm::vec2>& uvs, TextureCoordinates cell) {
 
 } // namespace
 
-void CubeMesh::Awake() {
+void CubeMesh::EnsureMesh() {
+    if (_mesh) {
+        return;
+    }
     _mesh = std::make_shared<Engine::Mesh>();
     _mesh->MarkDynamic();
     _meshFilter = GetGameObject().GetComponent<Engine::MeshFilter>();
@@ -57,9 +60,12 @@ void CubeMesh::Awake() {
     _meshFilter->SetSharedMesh(_mesh);
 }
 
+void CubeMesh::Awake() { EnsureMesh(); }
+
 void CubeMesh::OnEnable() { UpdateUVs(); }
 
 void CubeMesh::SetType(const MeshBlock* type) {
+    EnsureMesh();
     _type = type;
     if (type && type->HasMesh()) {
         _meshFilter->SetSharedMesh(type->Mesh);
@@ -70,6 +76,7 @@ void CubeMesh::SetType(const MeshBlock* type) {
 }
 
 void CubeMesh::RecalculateMesh() {
+    EnsureMesh();
     _mesh->Clear();
     _mesh->SetVertices(kVertices);
     _mesh->SetTriangles(kTris);
@@ -101,6 +108,8 @@ void CubeMesh::CreateCubes(const std::vector<BlockInfo>& blocks, std::vector<glm
     vertices.clear();
     triangles.clear();
     uvs.clear();
+    EnsureMesh();
+    _meshFilter->SetSharedMesh(_mesh);
     _type = nullptr;
     const float s = static_cast<float>(_size);
     constexpr float h = 0.5f;

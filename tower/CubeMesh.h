@@ -39,6 +39,9 @@ protected:
     void OnEnable() override;
 
 private:
+    // The own mesh and the filter, made on first need: a kind may be set on a pooled copy before
+    // it has ever been active (and woken).
+    void EnsureMesh();
     void UpdateUVs();
 
     MeshController* _meshController = nullptr;

@@ -8,4 +8,23 @@ void NpcController::Construct(TowerState& towerState) {
     _towerState = &towerState;
 }
 
+Npc& NpcController::GenerateNpcInRandomPlaceWithTarget(int32_t x, int32_t y, int32_t z, Name name, const std::string& skin) {
+    Engine::GameObject& o = _figure ? Engine::GameObject::Instantiate(*_figure) : Engine::GameObject::Create();
+    o.SetName(name ? name.Str() : std::string("npc"));
+    o.SetActive(true);
+    o.GetTransform().SetPosition(glm::vec3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+    Npc* npc = o.GetComponent<Npc>();
+    if (!npc) {
+        npc = &o.AddComponent<Npc>();
+    }
+    npc->Skin = skin;
+    _characters.push_back(npc);
+    return *npc;
+}
+
+void NpcController::GenerateMapAndFreeCellsByBlockSequence(FloorType& floor) {
+    (void)floor;
+    ++_maps;
+}
+
 } // namespace Keldrin

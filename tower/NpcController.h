@@ -1,18 +1,55 @@
 #pragma once
-// The non-player characters walking the tower.
+// The non-player characters walking the tower. Here: a character is a plain figure placed on its
+// cell; walking comes later.
 
 #include "engine/Container.h"
+#include "engine/Object.h"
+#include "tower/Name.h"
+#include "tower/NpcProfit.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace Keldrin {
 
+class Door;
+class FloorType;
 class TowerState;
+
+// One walking character.
+class Npc : public Engine::Component {
+public:
+    NpcProfit Profit;                                     // What its landing throws
+    int32_t Level = 0;                                    // Floor it belongs to
+    std::function<Door*(int32_t, int32_t, int32_t)> DoorLookup; // The door at a cell, or none
+    std::string Skin;
+    bool IsOnTheGround() const { return _onTheGround; }
+    void OnTheGround() { _onTheGround = true; }           // Settled after its fall
+
+private:
+    bool _onTheGround = false;
+};
 
 class NpcController : public Engine::Injectable<NpcController> {
 public:
     void Construct(TowerState& towerState);
 
+    // The template of every character; a plain object when none is set.
+    void SetFigure(Engine::GameObject* figure) { _figure = figure; }
+    // A new character at (x, y, z) of the given name and skin (none: its own), active.
+    Npc& GenerateNpcInRandomPlaceWithTarget(int32_t x, int32_t y, int32_t z, Name name, const std::string& skin);
+    // The walk map of a new floor.
+    void GenerateMapAndFreeCellsByBlockSequence(FloorType& floor);
+    int MapsGenerated() const { return _maps; }
+    const std::vector<Npc*>& Characters() const { return _characters; }
+
 private:
     TowerState* _towerState = nullptr;
+    Engine::GameObject* _figure = nullptr;
+    std::vector<Npc*> _characters;
+    int _maps = 0;
 };
 
 } // namespace Keldrin

@@ -1,6 +1,9 @@
 #include "tower/SceneAssets.h"
 
+#include "engine/Object.h"
+#include "engine/render/Light.h"
 #include "engine/render/ObjLoader.h"
+#include "engine/render/RenderSettings.h"
 #include "tower/DataTables.h"
 
 namespace Keldrin {
@@ -56,6 +59,20 @@ int HexDigit(char c) {
 }
 
 } // namespace
+
+void BuildFixedSkyAndSun() {
+    Engine::RenderSettings& s = Engine::RenderSettings::Active();
+    s.fog = true;
+    s.fogStartDistance = 70.0f;
+    s.fogEndDistance = 190.0f;
+    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
+    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
+    Engine::GameObject& sun = Engine::GameObject::Create("Directional Light");
+    sun.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
+    Engine::Light& light = sun.AddComponent<Engine::Light>();
+    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
+    light.SetIntensity(1.05f);
+}
 
 Engine::Color ParseColor(const Json& value, const JsonField& at) {
     std::string text = ParseString(value, at);
@@ -192,6 +209,71 @@ void SceneAssetsReader::Read(const Json& json, SceneAssets& out, const JsonField
     out.ImposterMaterial = material("ImposterMaterial");
     out.ImposterHatMaterial = material("ImposterHatMaterial");
     out.ImposterGlassMaterial = material("ImposterGlassMaterial");
+    ReadMeshController(json, out.MeshController, at);
+}
+
+void SceneAssetsReader::ReadMeshController(const Json& json, MeshControllerAssets& out, const JsonField& at) {
+    const Json* section = FindKey(json, "MeshController", at);
+    if (!section) {
+        return;
+    }
+    const JsonField f = at / "MeshController";
+    auto material = [&](const char* key) -> MaterialPtr {
+        const Json* v = FindKey(*section, key, f);
+        return v ? ReadMaterial(*v, f / key) : nullptr;
+    };
+    ReadInt(*section, "Width", out.Width, f);
+    ReadInt(*section, "Depth", out.Depth, f);
+    if (out.Width < 1 || out.Width > 30 || out.Depth < 1 || out.Depth > 30) {
+        f.Fail("Width and Depth must lie in 1..30, the block grid's footprint");
+    }
+    out.Translucent = material("Translucent");
+    if (const Json* shaders = FindKey(*section, "TranslucentShaders", f)) {
+        const JsonField sf = f / "TranslucentShaders";
+        if (!shaders->is_array()) {
+            sf.Fail("must be an array of shader names");
+        }
+        out.TranslucentShaders.clear();
+        for (size_t i = 0; i < shaders->size(); ++i) {
+            const JsonField item = sf[i];
+            std::string name = ParseString((*shaders)[i], item);
+            const Engine::Shader* shader = Engine::Shader::Find(name);
+            if (!shader) {
+                item.Fail("names the shader \"" + name + "\", which the engine does not have");
+            }
+            out.TranslucentShaders.push_back(shader);
+        }
+    }
+    out.CoinMesh = ReadMesh(*section, "CoinMesh", f);
+    out.SmokeMesh = ReadMesh(*section, "SmokeMesh", f);
+    out.PickupMesh = ReadMesh(*section, "PickupMesh", f);
+    out.ChestMesh = ReadMesh(*section, "ChestMesh", f);
+    out.GlowBoxMesh = ReadMesh(*section, "GlowBoxMesh", f);
+    out.FigureMesh = ReadMesh(*section, "FigureMesh", f);
+    out.CoinMaterial = material("CoinMaterial");
+    out.SmokeMaterial = material("SmokeMaterial");
+    out.PickupMaterial = material("PickupMaterial");
+    out.GlowBoxMaterial = material("GlowBoxMaterial");
+    out.FigureMaterial = material("FigureMaterial");
+    out.PaintingMaterial = material("PaintingMaterial");
+    ReadInt(*section, "PaintingsCount", out.PaintingsCount, f);
+    if (out.PaintingsCount < 1 || out.PaintingsCount > 63) {
+        (f / "PaintingsCount").Fail("must lie in 1..63: the painting texture has 63 picture cells");
+    }
+}
+
+std::vector<MaterialPtr> SceneAssetsReader::ReadMainMaterials(const Json& json, const JsonField& at) {
+    std::vector<MaterialPtr> out;
+    const Json* locations = FindKey(json, "Locations", at);
+    if (!locations || !locations->is_array()) {
+        return out;
+    }
+    for (size_t i = 0; i < locations->size(); ++i) {
+        const JsonField f = (at / "Locations")[i];
+        const Json* main = FindKey((*locations)[i], "Main", f);
+        out.push_back(main ? ReadMaterial(*main, f / "Main") : std::make_shared<Engine::Material>());
+    }
+    return out;
 }
 
 } // namespace Keldrin

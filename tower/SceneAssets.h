@@ -59,6 +59,19 @@ struct ImposterColors {
     Engine::Color Glow;
 };
 
+// What the scene sets on the tower controller and its templates. A template with no mesh gets a
+// plain stand-in shape.
+struct MeshControllerAssets {
+    int32_t Width = 30;
+    int32_t Depth = 30;
+    MaterialPtr Translucent;                                  // Translucent blocks and doors
+    std::vector<const Engine::Shader*> TranslucentShaders;    // Its shader per location
+    std::shared_ptr<Engine::Mesh> CoinMesh, SmokeMesh, PickupMesh, ChestMesh, GlowBoxMesh, FigureMesh;
+    MaterialPtr CoinMaterial, SmokeMaterial, PickupMaterial, GlowBoxMaterial, FigureMaterial;
+    MaterialPtr PaintingMaterial;                             // Its texture holds 8 x 8 pictures
+    int32_t PaintingsCount = 1;
+};
+
 struct SceneAssets {
     static constexpr const char* Resource = "Scenes/GameScene";
 
@@ -75,7 +88,12 @@ struct SceneAssets {
     std::vector<ImposterBundle> ImposterBundles;
     std::shared_ptr<Engine::Texture> ImposterHatTexture;
     MaterialPtr ImposterMaterial, ImposterHatMaterial, ImposterGlassMaterial;
+    MeshControllerAssets MeshController;
 };
+
+// The tower scene's sun, ambient light and fog: fixed scene data until the scenery drives them.
+// Makes the "Directional Light" object and sets the active render settings.
+void BuildFixedSkyAndSun();
 
 // Colours are "#RRGGBB" or "#RRGGBBAA".
 Engine::Color ParseColor(const Engine::Json& value, const JsonField& at);
@@ -86,6 +104,10 @@ Engine::Color ParseColor(const Engine::Json& value, const JsonField& at);
 class SceneAssetsReader {
 public:
     void Read(const Engine::Json& json, SceneAssets& out, const JsonField& at);
+    // The "MeshController" section; defaults when there is none.
+    void ReadMeshController(const Engine::Json& json, MeshControllerAssets& out, const JsonField& at);
+    // The block material of each location ("Locations"[].Main).
+    std::vector<MaterialPtr> ReadMainMaterials(const Engine::Json& json, const JsonField& at);
     MaterialPtr ReadMaterial(const Engine::Json& json, const JsonField& at);
     std::shared_ptr<Engine::Texture> LoadTexture(const std::string& path);
     SpritePtr LoadSprite(const std::string& path);  // The whole image as one sprite

@@ -139,13 +139,17 @@ void Sequence::Prepare() {
 }
 
 void Sequence::CheckForNextPreparation() {
-    if (!_prepared || HasNext() || !_map.Cur) {
+    if (!_prepared || HasNext()) {
         return;
     }
-    int32_t h = _map.Cur->Size.y - 1;
-    LevelsHeights.push_back(h);
+    // With no floor below (a redraw that drew nothing) the prepared floor starts at the base row;
+    // keeping it parked would stop every later preparation.
+    if (_map.Cur) {
+        int32_t h = _map.Cur->Size.y - 1;
+        LevelsHeights.push_back(h);
+        Offset += h;
+    }
     _index = 0;
-    Offset += h;
     _sequence = &_map.GenerateNextLevel();
     FillInnerCurrent();
     if (_hasPreparedSettings) {
@@ -408,15 +412,5 @@ void Sequence::SetCameraToCenter() {
 int32_t Sequence::Rand(int32_t min, int32_t max) { return Engine::Random::Range(min, max); }
 
 bool Sequence::Rand() { return Engine::Random::Range(0, 2) == 0; }
-
-} // namespace Keldrin
-
-namespace Keldrin {
-
-void Sequence::DrawHistory(const std::vector<FloorSettings>& history, int32_t lastFloorCount) {
-    (void)lastFloorCount;
-    _floorsHistory = history;
-    _state.LevelsCount = static_cast<int32_t>(_floorsHistory.size());
-}
 
 } // namespace Keldrin

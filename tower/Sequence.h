@@ -9,6 +9,7 @@
 #include "tower/FloorType.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,8 +79,24 @@ public:
     const FloorSettings* GetLastFloorSettings() const;
     std::vector<FloorSettings>& GetFloorsHistory() { return _floorsHistory; }
     void SetFloorsHistory(std::vector<FloorSettings> history) { _floorsHistory = std::move(history); }
-    // Rebuilds a saved tower. For now the least: the history is kept and the floors are counted.
+    // Rebuilds the top of a saved tower: old floors as plate and outer walls, the last two in full,
+    // the floor under construction up to its saved next-block index. Floors below the window are
+    // only counted. A floor the tables no longer describe is logged and left out of the picture.
     void DrawHistory(const std::vector<FloorSettings>& history, int32_t lastFloorCount);
+    // Draws one floor of a redraw or of bought floors; the generator settles the recipe's random
+    // shift into settings. False, logged and nothing drawn, when its layout or palette can't be read.
+    bool Draw(FloorSettings& settings, bool isLast, bool nextIsLast, int32_t count, bool isFirst);
+    // Places one block at once; a last floor's block also gets its scene object and lands.
+    void DrawInfo(BlockInfo info, bool isLast, bool allowTrim);
+    // Completes the floor under construction in the grid only.
+    void DrawCurrentFloorToEnd();
+    // Places up to count blocks at once across the current and further floors (offline earnings):
+    // getNext supplies the next floor, blocksCount(n) credits the blocks placed on a floor as it is
+    // left and at the end, npc() takes each character's share.
+    void DrawCount(int32_t count, int32_t nextLevelsCount, const std::function<std::optional<FloorSettings>()>& getNext,
+                   const std::function<void(int32_t)>& blocksCount, const std::function<void()>& npc);
+    // Blocks counted per floor when a budget is spread over further floors.
+    static constexpr int32_t BlocksPerFloorEstimate = 1200;
     void AddToHistory(const FloorSettings& settings) { _floorsHistory.push_back(settings); }
     // Ten random ordinary floors (bought floors).
     void AddToHistory();
@@ -95,6 +112,7 @@ public:
     bool HasParkedFirstFloor() const { return _preparedSequence != nullptr; }
 
 private:
+    FloorType* BuildRedrawnFloor(FloorSettings& settings, bool fast);
     void FillInnerCurrent();
     void FillInnerStairs();
     void DrawFloor();
@@ -119,6 +137,7 @@ private:
     std::vector<BlockInfo>* _preparedSequence = nullptr;
     int32_t _preparedSequenceIndex = 0;
     std::vector<Engine::GameObject*> _objects;
+    int32_t _drawingIndex = -1;                    // History entry being redrawn, for the log
 };
 
 } // namespace Keldrin

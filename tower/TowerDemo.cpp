@@ -1,6 +1,19 @@
 #include "tower/TowerDemo.h"
 
+#include "core/AmbientMusic.h"
+#include "core/Economy.h"
+#include "core/SoundController.h"
 #include "core/TowerState.h"
+#include "engine/Container.h"
+#include "engine/Resources.h"
+#include "engine/platform/Input.h"
+#include "features/TasksSystem.h"
+#include "tower/LightController.h"
+#include "tower/MeshControllerTemplates.h"
+#include "tower/NpcController.h"
+#include "tower/PaintingCreator.h"
+#include "tower/TowerEnvironment.h"
+#include "ui/UIController.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -72,6 +85,39 @@ protected:
     }
 };
 
+// The live tower's world: the collaborators of the controller, and the touch reader's part.
+class LiveTower : public Engine::Component {
+public:
+    LiveTower() { SetExecutionOrder(-60); }   // Input reaches the controller before it emits
+
+    ResourcesController resources;
+    TowerState state;
+    std::unique_ptr<DemoFloors> building;
+    BonusesSystem bonuses;
+    std::unique_ptr<MapGenerator> map;
+    std::unique_ptr<Sequence> sequence;
+    TowerEnvironment environment;
+    SoundController sound;
+    LightController light;
+    UIController ui;
+    TasksSystem tasks;
+    std::unique_ptr<Economy> economy;
+    std::unique_ptr<Engine::Scope> scope;
+    MeshController* mesh = nullptr;
+    bool started = false;
+
+protected:
+    void Update() override {
+        if (!started) {
+            // The controller has made its pools and chunks by now: the hall plate lands at once.
+            started = true;
+            sequence->PrepareFirstLevel();
+            sequence->StartFirstFloor();
+        }
+        mesh->SetInput(Engine::Input::TouchCount() > 0, false);
+    }
+};
+
 Engine::GameObject& Place(const char* name, std::shared_ptr<Engine::Mesh> mesh, std::shared_ptr<Engine::Material> material) {
     Engine::GameObject& o = Engine::GameObject::Create(name);
     o.AddComponent<Engine::MeshFilter>().SetSharedMesh(std::move(mesh));
@@ -129,18 +175,8 @@ void Build(Engine::Scene&, int floors) {
         Place("Tower glass cubes", glassCubes, glass);
     }
 
+    BuildFixedSkyAndSun();
     Engine::RenderSettings& s = Engine::RenderSettings::Active();
-    s.fog = true;
-    s.fogStartDistance = 70.0f;
-    s.fogEndDistance = 190.0f;
-    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
-    s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
-
-    Engine::GameObject& lightObject = Engine::GameObject::Create("Directional Light");
-    lightObject.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));
-    Engine::Light& light = lightObject.AddComponent<Engine::Light>();
-    light.SetColor({1.0f, 0.95f, 0.86f, 1.0f});
-    light.SetIntensity(1.05f);
 
     // The tower's own camera rig, looking at the middle of the demo tower from its rest pose.
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
@@ -154,6 +190,67 @@ void Build(Engine::Scene&, int floors) {
     t.lookAtY = std::max(0.0f, static_cast<float>(top) * 0.5f - 2.0f);
     camera.SetFarClipPlane(400.0f);
     camera.SetBackgroundColor(s.fogColor);
+}
+
+void BuildLive(Engine::Scene&, int floors) {
+    floors = std::clamp(floors, 0, MaxFloors);
+    BuildFixedSkyAndSun();
+    // The camera first: the controller takes its rig when it wakes.
+    Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
+    CameraForwardSmooth& rig = cameraObject.AddComponent<CameraForwardSmooth>();
+    camera.SetFarClipPlane(400.0f);
+    camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
+
+    Engine::GameObject& root = Engine::GameObject::Create("Tower");
+    LiveTower& t = root.AddComponent<LiveTower>();
+    t.resources.Construct({});
+    t.resources.Create();
+    t.building = std::make_unique<DemoFloors>(t.resources, floors);
+    t.economy = std::make_unique<Economy>(t.state, t.tasks);
+    t.map = std::make_unique<MapGenerator>(t.resources, Engine::Lazy<Sequence>([&t]() -> Sequence& { return *t.sequence; }));
+    t.map->SetBlocks(t.resources.Blocks());
+
+    // The controller's object starts inactive so it wakes with its templates and collaborators set.
+    Engine::GameObject& meshObject = Engine::GameObject::Create("MeshController");
+    meshObject.SetActive(false);
+    MeshController& mesh = meshObject.AddComponent<MeshController>();
+    t.mesh = &mesh;
+    t.sequence = std::make_unique<Sequence>(*t.map, t.state, t.resources,
+                                            Engine::Lazy<FloorBuildingSystem>([&t]() -> FloorBuildingSystem& { return *t.building; }),
+                                            Engine::Lazy<BonusesSystem>([&t]() -> BonusesSystem& { return t.bonuses; }),
+                                            Engine::Lazy<MeshController>([&t]() -> MeshController& { return *t.mesh; }));
+    // The falling objects are injected copies: they find the controller, the HUD and the wallet here.
+    t.scope = std::make_unique<Engine::Scope>();
+    t.scope->Build([&](Engine::ContainerBuilder& b) {
+        b.RegisterInstance<MeshController>(mesh);
+        b.RegisterInstance<UIController>(t.ui);
+        b.RegisterInstance<Economy>(*t.economy);
+        b.RegisterInstance<FloorBuildingSystem>(*t.building);
+    });
+    mesh.Construct(*t.map, *t.sequence, t.environment, t.scope->GetResolver(), t.state, t.resources, t.sound, t.light, t.ui,
+                   Engine::Lazy<FloorBuildingSystem>([&t]() -> FloorBuildingSystem& { return *t.building; }),
+                   Engine::Lazy<BonusesSystem>([&t]() -> BonusesSystem& { return t.bonuses; }), Engine::Lazy<HoldManagerFeature>(),
+                   Engine::Lazy<BuildQueueSystem>(), Engine::Lazy<LevelsController>(), Engine::Lazy<SpeedFeature>(),
+                   Engine::Lazy<DoubleSpeedFeature>());
+    SceneAssetsReader reader;
+    const Engine::Json json = Engine::Resources::LoadJson(SceneAssets::Resource);
+    const JsonField at(SceneAssets::Resource);
+    MeshControllerAssets assets;
+    reader.ReadMeshController(json, assets, at);
+    Engine::GameObject& templates = Engine::GameObject::Create("Templates");
+    mesh.SetScene(MakeMeshControllerTemplates(templates, assets, reader.ReadMainMaterials(json, at)));
+    mesh.SetCamera(&rig);
+    PaintingCreator& paintings = meshObject.AddComponent<PaintingCreator>();
+    paintings.SetMaterial(assets.PaintingMaterial);
+    paintings.SetPaintingsCount(assets.PaintingsCount);
+    NpcController& npcs = meshObject.AddComponent<NpcController>();
+    npcs.Construct(t.state);
+    npcs.SetFigure(mesh.SceneData().Figure);
+    mesh.SetHoldSpeed(LiveHoldSpeed);
+    rig.Construct(t.state, mesh, *t.map);
+    meshObject.SetActive(true);
 }
 
 } // namespace Keldrin::TowerDemo

@@ -1,21 +1,51 @@
 #pragma once
 // The HUD and popup controller.
 
+#include "core/ManagedDouble.h"
 #include "core/TextBuilder.h"
 #include "engine/Container.h"
+#include "engine/render/CameraView.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
+namespace Engine::UI {
+class Image;
+}
+
 namespace Keldrin {
 
+class BonusesSystem;
+class BuildQueueSystem;
+class FloorLoopHud;
+class FloorTypesSystem;
 class Localization;
 class Map;
+class TypeFloor;
+
+// One HUD call of the floor loop, recorded while recording is on (tests and tools).
+enum class HudCall : int32_t {
+    UpdatePoints, UpdateTypes, UpdateResources, UpdateResource, UpdateCanBuy, UpdateCanBuyAll, UpdateFastUpgrade,
+    UpdateNextForUnlock, FirstOpen, ShowNotEnoughCoins, ShowNotEnoughResources, ShowFullFloorsQueue, ShowHintToBuild,
+    AddToFloorsQueue, RemoveFirstFromTheQueue, ChangeFastBuildButtons, SetLevelsCounter, UpdateCurrentFloorProgress,
+    FillCurrentFloorProgress, UpdateCanUpgrade,
+};
+
+struct HudRecord {
+    HudCall Call;
+    int32_t Index;   // The type, resource, slot or count the call names; -100 when none
+    double Value;    // The amount it names, 0 when none
+    friend bool operator==(const HudRecord&, const HudRecord&) = default;
+};
 
 class UIController : public Engine::Injectable<UIController> {
 public:
-    void Construct(Localization& localization);
+    void Construct(Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue, Engine::Lazy<FloorTypesSystem> floorTypes,
+        Engine::Lazy<BonusesSystem> bonuses);
+    FloorLoopHud* Hud() const { return _hud; }
     void SpeedOn() { _speedEffect = true; }                  // The speed booster's screen effect
     void SpeedOff() { _speedEffect = false; }
     void ShowSpeedButton(bool running) { _speedButtonShown = true; _speedButtonRunning = running; }
@@ -33,26 +63,78 @@ public:
     // The HUD's state as the rest of the game sets it; the widgets follow it.
     TextBuilder _stringBuilder{256};                          // The one shared builder of interface texts
     Map* _map = nullptr;                                      // Set when the scene is built
+    // Rays from the main camera through the coin counter and resource counter index (the screen's
+    // top-left corner); flying coins and pickups aim at them.
+    Engine::Ray PointsCounterPos() const;
+    Engine::Ray GetCounterPos(int32_t index) const;
     void HoldOn() { _holdLook = true; _globalProgressShown = false; }
     void HoldOff() { _holdLook = false; _globalProgressShown = !_globalProgressHidden; }
     void HideGlobalProgress() { _globalProgressHidden = true; _globalProgressShown = false; }
     void ShowForeverGlobalProgress() { _globalProgressHidden = false; _globalProgressShown = true; }
     void ShowMapAlert() { _mapAlert = true; }
     void HideMapAlert() { _mapAlert = false; }
-    void SetLevelsCounter(int32_t count) { _levelsCounter = count; }
+    void SetLevelsCounter(int32_t count) { _levelsCounter = count; Record(HudCall::SetLevelsCounter, count); }
     void FillCurrentFloorProgress(int32_t falledBlocks, int32_t count) {
         _floorProgress = count > 0 ? static_cast<float>(falledBlocks) / static_cast<float>(count) : 0.0f;
+        Record(HudCall::FillCurrentFloorProgress, falledBlocks, count);
     }
-    void UpdateCurrentFloorProgress(int32_t index) { _currentFloorIndex = index; }
+    void UpdateCurrentFloorProgress(int32_t index) { _currentFloorIndex = index; Record(HudCall::UpdateCurrentFloorProgress, index); }
     void UpdateHard(int32_t gems) { _hard = gems; }
-    void RemoveFirstFromTheQueue(bool animated) { (void)animated; if (_queueIcons > 0) --_queueIcons; }
-    void AddToFloorsQueue(int32_t index, bool isAnim) { (void)index, (void)isAnim; ++_queueIcons; }
-    void Reset() { _queueIcons = 0; _mapAlert = false; }     // Part of clearing a location
-    void ShowFullFloorsQueue() { ++_notices; }
-    void ShowNotEnoughCoins() { ++_notices; }
-    void ShowNotEnoughResources(int32_t index, double count, double need) { (void)index, (void)count, (void)need; ++_notices; }
-    void ShowHintToBuild(int32_t index) { _hintSlot = index; }
-    void UpdateCanUpgrade() {}
+    void RemoveFirstFromTheQueue(bool animated);
+    // The medium icon of type index joins the queue strip; with isAnim it flies from icon.
+    void AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim);
+    void Reset();                                            // Part of clearing a location
+    void ShowFullFloorsQueue() { ++_notices; ++_fullQueueNotices; Record(HudCall::ShowFullFloorsQueue); }
+    void ShowNotEnoughCoins() { ++_notices; ++_notEnoughCoins; Record(HudCall::ShowNotEnoughCoins); }
+    void ShowNotEnoughResources(int32_t index, double count, double need);
+    void ShowHintToBuild(int32_t index) { _hintSlot = index; ++_hints; Record(HudCall::ShowHintToBuild, index); }
+    void UpdateCanUpgrade() { Record(HudCall::UpdateCanUpgrade); }
+
+    // The economy the floor loop shows.
+    void UpdatePoints(ManagedDouble points) { _points = points.Value; Record(HudCall::UpdatePoints, -100, points.Value); }
+    void UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& types, const std::vector<ManagedDouble>& resources, double multiplier);
+    void UpdateResources(const std::vector<ManagedDouble>& resources);
+    void UpdateResource(int32_t index, double value, const std::vector<ManagedDouble>& resources);
+    void UpdateCanBuy(int32_t index, const std::vector<ManagedDouble>& resources, const std::vector<std::shared_ptr<TypeFloor>>& types);
+    void UpdateCanBuy(const std::vector<ManagedDouble>& resources, const std::vector<std::shared_ptr<TypeFloor>>& types);
+    void UpdateFastUpgrade(TypeFloor& min, double pointsMultiplier, bool isAd);
+    void UpdateNextForUnlock(TypeFloor* floor);              // None hides the price tag
+    void FirstOpen(int32_t index, TypeFloor& type, double pointsMultiplier);
+    // The five quick-build slots; an empty slot (none) hides its button.
+    void ChangeFastBuildButtons(const std::array<TypeFloor*, 5>& types);
+
+    double Points() const { return _points; }
+    const std::vector<double>& Resources() const { return _resources; }
+    int32_t VisibleCounters() const { return _visibleCounters; }
+    const std::array<TypeFloor*, 5>& FastBuildSlots() const { return _fastBuild; }
+    // The icon image of quick-build slot index (where a queued floor's icon flies from); none without a HUD.
+    Engine::UI::Image* GetFastFloorIcon(int32_t index) const {
+        return index >= 0 && index < 5 ? _fastBuildIcons[static_cast<size_t>(index)] : nullptr;
+    }
+    void SetFastFloorIcon(int32_t index, Engine::UI::Image* icon) {
+        if (index >= 0 && index < 5) _fastBuildIcons[static_cast<size_t>(index)] = icon;
+    }
+    int32_t FastBuildChanges() const { return _fastBuildChanges; }
+    TypeFloor* FastUpgradeType() const { return _fastUpgradeType; }
+    bool IsFastUpgradeAd() const { return _fastUpgradeAd; }
+    double FastUpgradeMultiplier() const { return _fastUpgradeMultiplier; }
+    TypeFloor* NextForUnlock() const { return _nextForUnlock; }
+    const std::vector<int32_t>& QueueStrip() const { return _queueStrip; }
+    int32_t HintSlot() const { return _hintSlot; }
+    int32_t Hints() const { return _hints; }
+    int32_t NotEnoughCoins() const { return _notEnoughCoins; }
+    int32_t FullQueueNotices() const { return _fullQueueNotices; }
+    // The last not-enough-resources notice: resource, have, need; resource -1 when none yet.
+    int32_t LackingResource() const { return _lackingResource; }
+    double LackingHave() const { return _lackingHave; }
+    double LackingNeed() const { return _lackingNeed; }
+    int32_t LastOpened() const { return _lastOpened; }
+    // Changes of what the HUD shows (a widget redraws when it differs from what it drew).
+    uint32_t Version() const { return _version; }
+
+    void RecordCalls(bool on) { _recording = on; }
+    const std::vector<HudRecord>& Calls() const { return _calls; }
+    void ClearCalls() { _calls.clear(); }
     Map& GetMap() const { return *_map; }
     bool IsHoldLook() const { return _holdLook; }
     bool IsGlobalProgressShown() const { return _globalProgressShown; }
@@ -61,7 +143,7 @@ public:
     float CurrentFloorProgress() const { return _floorProgress; }
     int32_t CurrentFloorIndex() const { return _currentFloorIndex; }
     int32_t Hard() const { return _hard; }
-    int32_t QueueIcons() const { return _queueIcons; }
+    int32_t QueueIcons() const { return static_cast<int32_t>(_queueStrip.size()); }
     int32_t Notices() const { return _notices; }
     void StartTutorial(int tutorialSteps, int tutorialStepsAll) { _tutorialStarts.emplace_back(tutorialSteps, tutorialStepsAll); }
     const std::vector<std::pair<int, int>>& TutorialStarts() const { return _tutorialStarts; }
@@ -74,8 +156,24 @@ public:
     bool IsTimeToAdShown() const { return _timeToAdShown; }
     float TimeToAdSeconds() const { return _timeToAdSeconds; }
 
+protected:
+    void Awake() override;                                   // Makes the least HUD next to the controller
+
 private:
+    void LinkHud();
+    void Record(HudCall call, int32_t index = -100, double value = 0.0) {
+        ++_version;
+        if (_recording) {
+            _calls.push_back({call, index, value});
+        }
+    }
+
     Localization* _localization = nullptr;
+    Engine::Lazy<BuildQueueSystem> _buildQueue;
+    Engine::Lazy<FloorTypesSystem> _floorTypes;
+    Engine::Lazy<BonusesSystem> _bonuses;
+    bool _constructed = false;
+    FloorLoopHud* _hud = nullptr;
     bool _speedEffect = false;
     bool _speedButtonShown = false;
     bool _speedButtonRunning = false;
@@ -93,9 +191,29 @@ private:
     float _floorProgress = 0.0f;
     int32_t _currentFloorIndex = -1;
     int32_t _hard = 0;
-    int32_t _queueIcons = 0;
     int32_t _notices = 0;
     int32_t _hintSlot = -1;
+    int32_t _hints = 0;
+    int32_t _notEnoughCoins = 0;
+    int32_t _fullQueueNotices = 0;
+    int32_t _lackingResource = -1;
+    double _lackingHave = 0.0;
+    double _lackingNeed = 0.0;
+    int32_t _lastOpened = -1;
+    double _points = 0.0;
+    std::vector<double> _resources;
+    int32_t _visibleCounters = 0;
+    std::array<TypeFloor*, 5> _fastBuild{};
+    std::array<Engine::UI::Image*, 5> _fastBuildIcons{};
+    int32_t _fastBuildChanges = 0;
+    TypeFloor* _fastUpgradeType = nullptr;
+    bool _fastUpgradeAd = false;
+    double _fastUpgradeMultiplier = 1.0;
+    TypeFloor* _nextForUnlock = nullptr;
+    std::vector<int32_t> _queueStrip;
+    uint32_t _version = 0;
+    bool _recording = false;
+    std::vector<HudRecord> _calls;
     std::vector<std::pair<int, int>> _tutorialStarts;
     bool _timeToAdShown = false;
     float _timeToAdSeconds = 0.0f;

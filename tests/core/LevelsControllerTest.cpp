@@ -82,8 +82,23 @@ protected:
         save.TutorialSteps = 4;
         auto earth = TestSupport::SampleLocation(0, floors, 1);
         earth.Characters.clear();
+        // The tower is redrawn at load: floors of the shipped tables, the last one well under way.
+        const char* layouts[] = {"hall", "apartment_a", "office_a", "garden", "gym"};
+        const char* palettes[] = {"cozy", "loft", "marble"};
+        for (size_t f = 0; f < earth.FloorsHistory.size(); ++f) {
+            earth.FloorsHistory[f].LayoutName = layouts[f % 5];
+            earth.FloorsHistory[f].PaletteName = palettes[f % 3];
+        }
+        earth.LastFloorCount = 20;
         earth.LastTimestamp = lastTimestamp;
         save.Locations.push_back(earth);
+        return save;
+    }
+    // A tower whose floor under construction was finished with nothing queued: nothing to build.
+    static SaveData FinishedEarth(int floors) {
+        SaveData save = Earth(floors);
+        save.Locations[0].LastFloorCount = 100000;
+        save.Locations[0].NextFloors.clear();
         return save;
     }
     bool WaitFor(const std::function<bool()>& done) {
@@ -391,7 +406,7 @@ TEST_F(GameRunTest, RewardBeingPaidGoesToTheLocationThatEarnedIt) {
 }
 
 TEST_F(GameRunTest, ReviewIsAskedOnceFromFloor20WithNothingToBuild) {
-    WriteSave(Earth(5));
+    WriteSave(FinishedEarth(5));
     StartGame(false);
     int before = PlatformsFeatures::ReviewRequests();
     State().Queue().Clear();
@@ -523,7 +538,7 @@ TEST_F(AppEventsTest, ComingBackPaysTimeAwayOnlyWhenNothingStopsIt) {
 }
 
 TEST_F(AppEventsTest, FloorEndAsksForTheReviewInsteadOfTheNotificationPermission) {
-    WriteSave(Earth(19));
+    WriteSave(FinishedEarth(19));
     StartGame(false);
     int before = PlatformsFeatures::ReviewRequests();
     State().Queue().Clear();

@@ -122,3 +122,34 @@ TEST_F(PoolTest, FastModePastTheEndMakesInstancesAtThatIndex) {
 }
 
 } // namespace
+
+namespace {
+
+class Marker : public Engine::Component {};
+
+class PoolHandleTest : public TestSupport::EngineFixture {};
+
+// An object given back and handed out again is another object to whoever kept a handle to it.
+TEST_F(PoolHandleTest, HandOutMakesHandlesToTheInstanceStale) {
+    Engine::GameObject& origin = Engine::GameObject::Create("Cube");
+    origin.AddComponent<Marker>();
+    Engine::GameObject& parent = Engine::GameObject::Create("Blocks");
+
+    Keldrin::Pool<> objects(origin, parent.GetTransform(), nullptr);
+    Engine::GameObject& a = objects.GetCubeFromPool();
+    a.SetActive(true);
+    Engine::ObjectHandle kept = Engine::ObjectHandle::Of(a);
+    a.SetActive(false);
+    EXPECT_EQ(kept.Get(), &a);                       // Hidden, not yet reused
+    ASSERT_EQ(&objects.GetCubeFromPool(), &a);
+    EXPECT_EQ(kept.Get(), nullptr);
+    EXPECT_EQ(Engine::ObjectHandle::Of(a).Get(), &a);
+
+    Keldrin::Pool<Marker> markers(*origin.GetComponent<Marker>(), parent.GetTransform(), 1, nullptr);
+    Marker& m = markers.GetCubeFromPool();
+    Engine::ObjectHandle keptMarker = Engine::ObjectHandle::Of(m.GetGameObject());
+    ASSERT_EQ(&markers.GetCubeFromPool(), &m);       // Still inactive: the same instance again
+    EXPECT_EQ(keptMarker.Get(), nullptr);
+}
+
+} // namespace

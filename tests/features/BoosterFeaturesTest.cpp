@@ -59,9 +59,8 @@ protected:
         droneFeature = std::make_unique<DroneFeature>(state);
         money = std::make_unique<DoubleMoneyFeature>(*localization);
         doubleSpeed = std::make_unique<DoubleSpeedFeature>(*ui, *mesh);
-        mesh->Construct(Engine::Lazy<SpeedFeature>([this]() -> SpeedFeature& { return *speed; }),
-            Engine::Lazy<DoubleSpeedFeature>([this]() -> DoubleSpeedFeature& { return *doubleSpeed; }),
-            Engine::Lazy<Sequence>());
+        mesh->ConstructSpeed(Engine::Lazy<SpeedFeature>([this]() -> SpeedFeature& { return *speed; }),
+            Engine::Lazy<DoubleSpeedFeature>([this]() -> DoubleSpeedFeature& { return *doubleSpeed; }));
     }
     void TearDown() override {
         EngineFixture::TearDown();

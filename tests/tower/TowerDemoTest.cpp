@@ -2,6 +2,9 @@
 // content stands in the middle of the picture with the fogged sky all around it.
 #include "tower/TowerDemo.h"
 
+#include "tower/Bounce.h"
+#include "tower/MeshController.h"
+
 #include "engine/FrameLoop.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <unistd.h>
 
@@ -33,12 +37,45 @@ protected:
         Engine::Resources::SetRoot(_oldRoot);
         std::filesystem::remove(_file);
     }
+    // The written picture and the sky colour of the main camera.
+    void LoadShot(TestSupport::Png& png, glm::vec3& sky) {
+        ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
+        const Engine::Camera* camera = Engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        sky = glm::vec3(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
+    }
+
     Engine::FrameLoop _loop;
     Engine::GameHost _host{_loop};
     std::string _oldRoot;
     std::filesystem::path _file =
         std::filesystem::temp_directory_path() / ("keldrin-tower-" + std::to_string(::getpid()) + ".png");
 };
+
+// The box of the pixels that are not sky, and how many they are.
+struct Box {
+    int minX, maxX, minY, maxY;
+    size_t count = 0;
+    float CentreX(const TestSupport::Png& png) const { return 0.5f * float(minX + maxX) / float(png.width); }
+    float CentreY(const TestSupport::Png& png) const { return 0.5f * float(minY + maxY) / float(png.height); }
+};
+
+template <typename IsSky>
+Box NotSky(const TestSupport::Png& png, IsSky isSky) {
+    Box box{png.width, -1, png.height, -1};
+    for (int y = 0; y < png.height; ++y) {
+        for (int x = 0; x < png.width; ++x) {
+            if (!isSky(png.At({float(x), float(y)}))) {
+                box.minX = std::min(box.minX, x);
+                box.maxX = std::max(box.maxX, x);
+                box.minY = std::min(box.minY, y);
+                box.maxY = std::max(box.maxY, y);
+                ++box.count;
+            }
+        }
+    }
+    return box;
+}
 
 TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     TestSupport::PinGlDriver();
@@ -56,10 +93,8 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
     ASSERT_TRUE(_host.Run(error)) << error;
 
     TestSupport::Png png;
-    ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
-    const Engine::Camera* camera = Engine::Camera::Main();
-    ASSERT_NE(camera, nullptr);
-    const glm::vec3 sky(camera->BackgroundColor().r, camera->BackgroundColor().g, camera->BackgroundColor().b);
+    glm::vec3 sky(0.0f);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(png, sky));
     auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
 
     // Above and below the tower there is only sky (a portrait screen: the tower may fill the width).
@@ -68,26 +103,68 @@ TEST_F(TowerDemoTest, TowerStandsInTheMiddleWithSkyAround) {
         EXPECT_TRUE(isSky(png.At({x, png.height - 3}))) << "top border at x " << x;
     }
     // The tower's pixels: their box lies around the middle of the picture.
-    int minX = png.width, maxX = -1, minY = png.height, maxY = -1;
-    size_t count = 0;
-    for (int y = 0; y < png.height; ++y) {
-        for (int x = 0; x < png.width; ++x) {
-            if (!isSky(png.At({x, y}))) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-                ++count;
-            }
-        }
-    }
-    ASSERT_GT(count, size_t(png.width * png.height / 50)) << "the tower should cover a good part of the picture";
-    const float cx = 0.5f * float(minX + maxX) / float(png.width);
-    const float cy = 0.5f * float(minY + maxY) / float(png.height);
-    EXPECT_NEAR(cx, 0.5f, 0.12f);
-    EXPECT_NEAR(cy, 0.5f, 0.15f);
+    const Box box = NotSky(png, isSky);
+    ASSERT_GT(box.count, size_t(png.width * png.height / 50)) << "the tower should cover a good part of the picture";
+    EXPECT_NEAR(box.CentreX(png), 0.5f, 0.12f);
+    EXPECT_NEAR(box.CentreY(png), 0.5f, 0.15f);
     // Lit and shaded faces differ: the tower is not one flat colour.
-    EXPECT_GT(TestSupport::Luma(png.At({float(minX + maxX) / 2, float(maxY) - 3})) , 0.05f);
+    EXPECT_GT(TestSupport::Luma(png.At({float(box.minX + box.maxX) / 2, float(box.maxY) - 3})) , 0.05f);
+}
+
+// The live tower under a held screen, as `--demo tower --live --script hold.txt --frames 240
+// --fixed-dt 0.0166 --screenshot build.png` runs it: the tower in the middle, blocks falling onto it.
+TEST_F(TowerDemoTest, LiveTowerStandsMidPictureWithBlocksFallingAboveIt) {
+    TestSupport::PinGlDriver();
+    const std::filesystem::path script = _file.string() + ".hold.txt";
+    {
+        std::ofstream out(script);
+        out << "hold 1 1000 0 135 290\n";
+    }
+    Engine::HostOptions options = TestSupport::OffscreenShot(270, 585, 240, _file.string());
+    options.script = script.string();
+    _loop.SetFixedDeltaTime(0.0166);
+    std::string error;
+    if (!_host.Start(options, error)) {
+        std::filesystem::remove(script);
+        GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
+    }
+    Engine::Random::InitState(7);
+    Engine::SceneManager::RegisterScene(0, "Live tower demo", [](Engine::Scene& scene) { Keldrin::TowerDemo::BuildLive(scene, 2); });
+    Engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(_host.Run(error)) << error;
+    std::filesystem::remove(script);
+
+    TestSupport::Png png;
+    glm::vec3 sky(0.0f);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(png, sky));
+    const Engine::Camera* camera = Engine::Camera::Main();
+    auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
+    auto* mesh = Engine::SceneManager::ActiveScene().FindComponent<Keldrin::MeshController>();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_TRUE(mesh->IsHold());
+    EXPECT_EQ(mesh->BlocksSpeed(), Keldrin::TowerDemo::LiveHoldSpeed);
+
+    // The tower's pixels lie around the middle of the picture.
+    const Box box = NotSky(png, isSky);
+    ASSERT_GT(box.count, 0u) << "nothing but sky";
+    EXPECT_NEAR(box.CentreX(png), 0.5f, 0.25f);
+    EXPECT_NEAR(box.CentreY(png), 0.5f, 0.25f);
+    // Blocks in the air above their places are drawn, above where they will land.
+    int falling = 0;
+    for (Keldrin::Bounce* b : Engine::SceneManager::ActiveScene().FindComponents<Keldrin::Bounce>(false)) {
+        const glm::vec3 p = b->GetTransform().Position();
+        if (!b->IsEnabled() || b->Step() != Keldrin::BounceAnimation::Bounce || !b->Types().empty() || p.y < b->Target.y + 2.0f) {
+            continue;
+        }
+        const glm::vec3 at = camera->WorldToScreenPoint(p + glm::vec3(0.0f, 0.5f, 0.0f));
+        const glm::vec3 place = camera->WorldToScreenPoint(b->Target + glm::vec3(0.0f, 0.5f, 0.0f));
+        if (at.x < 1 || at.y < 1 || at.x > float(png.width - 2) || at.y > float(png.height - 2)) {
+            continue;
+        }
+        EXPECT_GT(at.y, place.y);
+        falling += isSky(png.At({at.x, at.y})) ? 0 : 1;
+    }
+    EXPECT_GE(falling, 2) << "blocks dropping onto the tower";
 }
 
 } // namespace

@@ -32,8 +32,8 @@ TEST_F(UIControllerTest, FloorProgressQueueAndReset) {
     EXPECT_FLOAT_EQ(ui.CurrentFloorProgress(), 0.25f);
     ui.FillCurrentFloorProgress(3, 0);   // a floor without blocks shows empty, never a division by zero
     EXPECT_FLOAT_EQ(ui.CurrentFloorProgress(), 0.0f);
-    ui.AddToFloorsQueue(2, false);
-    ui.AddToFloorsQueue(-2, true);
+    ui.AddToFloorsQueue(2, nullptr, false);
+    ui.AddToFloorsQueue(-2, nullptr, true);
     ui.RemoveFirstFromTheQueue(true);
     EXPECT_EQ(ui.QueueIcons(), 1);
     ui.ShowMapAlert();

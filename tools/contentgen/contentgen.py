@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's content set under Resources/: the data tables, the palettes, the layout
-sources, the block models, the block atlas and the chest, skin and interface textures. Every run
+sources, the block models, the block atlas, the painting texture, the effect models and textures
+(coin, smoke puff, glow box), the walking figure and the chest, skin and interface textures. Every run
 writes the same bytes.
 
     python3 tools/contentgen/contentgen.py [resources folder]
@@ -16,8 +17,10 @@ sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
 import blocks  # noqa: E402
+import effects  # noqa: E402
 import layouts  # noqa: E402
 import models  # noqa: E402
+import paintings  # noqa: E402
 import tables  # noqa: E402
 import textures  # noqa: E402
 
@@ -95,8 +98,17 @@ def main():
     for i, (name, boxes) in enumerate(models.HATS.items()):
         write_text(root, "Models/Hats/" + name + ".obj", models.hat_text(name, boxes, i))
 
+    # Effects and stand-ins: the coin, the landing smoke, the chest's glow, the walking figure.
+    write_text(root, "Models/Effects/coin.obj", effects.coin_obj())
+    effects.coin_texture(out(root, "Textures/Effects/coin.png"))
+    effects.smoke_texture(out(root, "Textures/Effects/smoke_puff.png"))
+    write_text(root, "Models/Effects/glow_box.obj", effects.glow_box_obj())
+    effects.glow_texture(out(root, "Textures/Effects/glow.png"))
+    write_text(root, "Models/Characters/figure.obj", effects.figure_obj())
+
     # Textures.
     atlas.paint_atlas(blocks.atlas_cells(), out(root, "Textures/Blocks/atlas.png"))
+    paintings.write(out(root, "Textures/Blocks/paintings.png"))
     textures.chest(out(root, "Textures/Chests/chest.png"), "#9b6331", "#4a4a4f", 11)
     textures.chest(out(root, "Textures/Chests/golden_chest.png"), "#e8b830", "#8a5a14", 12)
     humans = set(tables.DEFAULT_SKINS) | set(tables.SKINS["Bonus"])

@@ -186,6 +186,8 @@ def scene_assets(groups):
                              "ResourceMesh": "Models/Blocks/" + ["chair", "table", "lamp", "stairs", "chest", "door", "glass", "golden_chest"][i],
                              "Speed": 30 + 5 * i})
     return {
+        # The camera does not turn round a floor while its outer walls are built.
+        "AutoRotate": False,
         "DefaultMaterial": mat("chest", "Keldrin/Block"),
         "UnlitMaterial": mat("chest_unlit", "Keldrin/Unlit"),
         "MilestonesIcons": ["Sprites/Milestones/" + n for n in ("clouds", "space", "moon", "moon_atmosphere", "moon_orbit", "mars")],
@@ -216,6 +218,24 @@ def scene_assets(groups):
         "ImposterMaterial": mat("imposter", "Keldrin/LitTextured"),
         "ImposterHatMaterial": mat("imposter_hat", "Keldrin/LitTextured", "Textures/Skins/imposter/hats"),
         "ImposterGlassMaterial": mat("imposter_glass", "Keldrin/Translucent", Color="#bfe8ffc0"),
+        # What the scene sets on the tower controller: the grid's footprint, the materials and the
+        # templates of its coins, smoke, pickups, chests and figures, and the painting set.
+        "MeshController": {
+            "Width": 30,
+            "Depth": 30,
+            "Translucent": mat("translucent_blocks", "Keldrin/Translucent", "Textures/Blocks/atlas"),
+            "TranslucentShaders": ["Keldrin/Translucent", "Keldrin/Translucent"],
+            "CoinMesh": "Models/Effects/coin",
+            "CoinMaterial": mat("coin", "Keldrin/LitTextured", "Textures/Effects/coin"),
+            "SmokeMaterial": mat("smoke", "Keldrin/Translucent", "Textures/Effects/smoke_puff"),
+            "PickupMaterial": mat("pickup", "Keldrin/Block", "Textures/Blocks/atlas"),
+            "GlowBoxMesh": "Models/Effects/glow_box",
+            "GlowBoxMaterial": mat("glow_box", "Keldrin/Translucent", "Textures/Effects/glow"),
+            "FigureMesh": "Models/Characters/figure",
+            "FigureMaterial": mat("figure", "Keldrin/LitTextured"),
+            "PaintingMaterial": mat("paintings", "Keldrin/LitTextured", "Textures/Blocks/paintings"),
+            "PaintingsCount": 63,
+        },
     }
 
 
