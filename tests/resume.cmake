@@ -1,9 +1,11 @@
 # Two real runs on one planted folder: the second goes on with the first's tower; then a windowed
-# run of the resumed game is photographed and the picture checked.
+# run of the resumed game is photographed and the picture checked. No interstitial fills, so
+# nothing stops the unattended runs' time.
 set(RESUME_OUT ${CMAKE_BINARY_DIR}/test-data/resume)
 add_test(NAME resume.two_runs
   COMMAND ${CMAKE_COMMAND} -DKELDRIN=$<TARGET_FILE:keldrin> -DSAVETOOL=$<TARGET_FILE:savetool>
     -DPLANTED=${CMAKE_CURRENT_SOURCE_DIR}/data/resume/planted.json
+    -DSERVICES=${CMAKE_CURRENT_SOURCE_DIR}/data/resume/services.json
     -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/data/touches/hold_long.txt -DOUT=${RESUME_OUT}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/resume_runs.cmake)
 set_tests_properties(resume.two_runs PROPERTIES LABELS "app" ENVIRONMENT "${KELDRIN_TEST_ENV}"

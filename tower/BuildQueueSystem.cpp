@@ -128,7 +128,7 @@ void BuildQueueSystem::AddOrUnlock(TypeFloor& type, Engine::UI::Image* icon, Add
     }
     _sound->PlayAddToQueue();
     Vibration::Build();
-    Analytics::AddToQueue(type.Index, ToString(source));
+    Analytics::AddToQueue(type.Index, source);
     _tasks->UpdateTask(TaskType::Resources);
 }
 

@@ -129,7 +129,7 @@ void FloorTypesSystem::ClickUpgrade(TypeFloor& t, UpgradeSource source) {
     if (source == UpgradeSource::Fast && IsFastUpgradeAdOffered()) {
         std::weak_ptr<bool> alive = _alive;
         int32_t index = t.Index;
-        Ads::PlayReward(static_cast<int>(AdPlacement::FastUpgrade), [this, alive, index, source](bool finished) {
+        Ads::PlayReward(AdPlacement::FastUpgrade, [this, alive, index, source](bool finished) {
             if (!finished || alive.expired() || static_cast<size_t>(index) >= _state->Types.size()) {
                 return;
             }
@@ -158,7 +158,7 @@ void FloorTypesSystem::TryUnlock(TypeFloor& type, AddToQueueSource source) {
 void FloorTypesSystem::PlayUnlockAd(TypeFloor& type) {
     std::weak_ptr<bool> alive = _alive;
     int32_t index = type.Index;
-    Ads::PlayReward(static_cast<int>(AdPlacement::FastUpgrade), [this, alive, index](bool finished) {
+    Ads::PlayReward(AdPlacement::FastUpgrade, [this, alive, index](bool finished) {
         if (!finished || alive.expired() || index < 0 || static_cast<size_t>(index) >= _state->Types.size()) {
             return;
         }
@@ -210,7 +210,7 @@ void FloorTypesSystem::ApplyUpgrade(TypeFloor& t, UpgradeSource source) {
         Vibration::Upgrade();
     }
     _tasks->UpdateTask(TaskType::Tier);
-    Analytics::UpgradeFloorType(t.Index, ToString(source));
+    Analytics::UpgradeFloorType(t.Index, source);
 }
 
 void FloorTypesSystem::CheckLastUpgrade() {

@@ -7,6 +7,7 @@
 #include "engine/Container.h"
 #include "engine/Event.h"
 #include "tower/AddToQueueSource.h"
+#include "tower/UpgradeSource.h"
 #include "tower/CostAndProfit.h"
 #include "tower/TypeFloor.h"
 
@@ -22,12 +23,6 @@ class LightController;
 class SoundController;
 class TasksSystem;
 class UIController;
-
-enum class UpgradeSource : int32_t { Fast = 0, UpgradesMenu = 1 };
-
-constexpr std::string_view ToString(UpgradeSource source) {
-    return source == UpgradeSource::Fast ? "Fast" : "UpgradesMenu";
-}
 
 class FloorTypesSystem {
 public:

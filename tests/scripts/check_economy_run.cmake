@@ -5,6 +5,7 @@ file(MAKE_DIRECTORY ${DATA})
 # The consent answer a player gave, so the run goes straight into the game.
 file(WRITE ${DATA}/settings "{\"cons\": 1, \"constpver\": \"1.0\"}\n")
 execute_process(COMMAND ${KELDRIN} --headless --frames 12000 --fixed-dt 0.1 --script ${SCRIPT} --data-dir ${DATA}
+                --services ${SERVICES}
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "keldrin failed (${rc}): ${err}")
@@ -15,10 +16,11 @@ foreach(log IN LISTS logs)
   file(READ ${log} text)
   string(APPEND all "${text}")
 endforeach()
-set(expected "\"event\":\"add_to_queue\",\"parameters\":{\"floor_type\":0,\"source\":\"Fast\"}")
+# The general service's typed parameters, the mobile one's JSON text as sent.
+set(expected "\"event\":\"add_to_queue\",\"parameters\":[{\"name\":\"floor_type\",\"long\":0},{\"name\":\"source\",\"string\":\"FAST\"}]")
 foreach(level RANGE 1 11)
-  list(APPEND expected "\"event\":\"level_start\",\"parameters\":{\"level\":${level},")
-  list(APPEND expected "\"event\":\"level_finish\",\"parameters\":{\"level\":${level},")
+  list(APPEND expected "\"event\":\"level_start\",\"json\":\"{\\\"level\\\":${level},")
+  list(APPEND expected "\"event\":\"level_finish\",\"json\":\"{\\\"level\\\":${level},")
 endforeach()
 foreach(line IN LISTS expected)
   string(FIND "${all}" "${line}" at)

@@ -34,9 +34,11 @@ function(read_save prefix)
 endfunction()
 
 run_tool(${SAVETOOL} pack ${PLANTED} ${D}/saving)
+# The consent answer a player gave, so each run goes straight into the game.
+file(WRITE ${D}/settings "{\"cons\": 1, \"constpver\": \"1.0\"}\n")
 read_save(planted)
 foreach(run first second)
-  run_tool(${KELDRIN} --headless --frames 3600 --fixed-dt 0.0166 --script ${SCRIPT} --data-dir ${D})
+  run_tool(${KELDRIN} --headless --frames 3600 --fixed-dt 0.0166 --script ${SCRIPT} --data-dir ${D} --services ${SERVICES})
   read_save(${run})
 endforeach()
 
@@ -60,7 +62,7 @@ if(NOT second_floors GREATER planted_floors)
 endif()
 message("floors ${planted_floors} -> ${first_floors} -> ${second_floors}")
 
-execute_process(COMMAND ${KELDRIN} --data-dir ${D} --frames 90 --screenshot ${OUT}/back.png
+execute_process(COMMAND ${KELDRIN} --data-dir ${D} --services ${SERVICES} --frames 90 --screenshot ${OUT}/back.png
                 RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0)
   if(err MATCHES "GL ES 3.0 context|SDL video|SDL window")

@@ -1,8 +1,10 @@
 #pragma once
-// The events of one name that the general analytics backend (or the mobile one) was sent in this
-// run, oldest first. Makes both backends ready, so waiting events are counted too.
+// The events of one name that the general analytics service (or the mobile one) was sent in this
+// run, oldest first, each {"event", "parameters"}. Makes both services ready, so waiting events are
+// counted too.
 
 #include "services/Analytics.h"
+#include "support/AnalyticsRecords.h"
 
 #include <string>
 #include <vector>
@@ -11,15 +13,14 @@ namespace TestSupport {
 
 inline std::vector<Engine::Json> AnalyticsEvents(const std::string& name, bool mobile = false) {
     Keldrin::Analytics::FirebaseLoaded();
-    Keldrin::Analytics::Backends().Mobile->SetReady();
-    const Keldrin::AnalyticsBackend& backend = mobile
-        ? static_cast<const Keldrin::AnalyticsBackend&>(*Keldrin::Analytics::Backends().Mobile)
-        : static_cast<const Keldrin::AnalyticsBackend&>(*Keldrin::Analytics::Backends().General);
+    Keldrin::Analytics::AppMetricaLoaded();
+    if (!mobile) {
+        return FirebaseEvents(name);
+    }
     std::vector<Engine::Json> out;
-    for (const auto& r : backend.File().Records()) {
-        if (r.value("event", "") == name) {
-            out.push_back(r);
-        }
+    for (const std::string& text : AppMetricaEvents(name)) {
+        Engine::Json parameters = text.empty() ? Engine::Json::object() : Engine::Json::parse(text);
+        out.push_back({{"event", name}, {"parameters", std::move(parameters)}});
     }
     return out;
 }

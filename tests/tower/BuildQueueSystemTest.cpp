@@ -93,7 +93,7 @@ TEST_F(BuildQueueSystemTest, QueueingPaysTheCostsAndAFullQueuePaysNothing) {
     auto events = Events("add_to_queue");
     ASSERT_EQ(events.size(), 5u);
     EXPECT_EQ(events[0]["parameters"]["floor_type"], 1);
-    EXPECT_EQ(events[0]["parameters"]["source"], "Fast");
+    EXPECT_EQ(events[0]["parameters"]["source"], "FAST");
     EXPECT_EQ(std::count(_tasks.Updates.begin(), _tasks.Updates.end(), Keldrin::TaskType::Resources), 5);
     EXPECT_TRUE(_queue->HasTwoOrMore());
 }
@@ -166,7 +166,7 @@ TEST_F(BuildQueueSystemTest, HoldingWithNothingToBuild) {
     _queue->HoldWithNothingToBuild();
     EXPECT_EQ(_state.Queue().ToArray(), std::vector<int32_t>{1});
     EXPECT_EQ(_bonuses->OddPopups(), 0);
-    EXPECT_EQ(Events("add_to_queue").back()["parameters"]["source"], "HoldManager");
+    EXPECT_EQ(Events("add_to_queue").back()["parameters"]["source"], "HOLD_MANAGER");
     // With floors queued it does nothing.
     _queue->HoldWithNothingToBuild();
     EXPECT_EQ(_state.Queue().Count(), 1);

@@ -66,23 +66,27 @@ public:
 // A rewarded video that answers when the test says so.
 class FakeAds : public Keldrin::IAdsService {
 public:
-    void Initialize() override {}
     bool IsPlaying() const override { return false; }
     bool IsRewardedLoaded() const override { return Loaded; }
-    void PlayReward(int placement, std::function<void(bool)> callback, std::function<void()> error,
+    float LastAdTime() const override { return 0.0f; }
+    void Initialize() override {}
+    void Disable() override {}
+    void SetUserConsent(bool consent) override { (void)consent; }
+    void PlayReward(Keldrin::AdPlacement placement, std::function<void(bool)> callback, std::function<void()> error,
         std::function<void()> loaded) override {
         (void)error, (void)loaded;
         Placements.push_back(placement);
         Pending = std::move(callback);
     }
-    void SetUserConsent(bool consent) override { (void)consent; }
+    void PlayInterstitial(Keldrin::AdPlacement placement) override { (void)placement; }
+    void Cancel() override { Pending = nullptr; }
     void Finish(bool watched) {
         auto callback = std::move(Pending);
         Pending = nullptr;
         if (callback) callback(watched);
     }
     bool Loaded = false;
-    std::vector<int> Placements;
+    std::vector<Keldrin::AdPlacement> Placements;
     std::function<void(bool)> Pending;
 };
 
@@ -126,7 +130,7 @@ protected:
         Load();
 
         _services = std::make_unique<Keldrin::DesktopServices>(Keldrin::ServicesConfig{}, std::string());
-        Keldrin::Ads::Register(&_ads);
+        Keldrin::Ads::Register(_ads);
         auto& root = Engine::GameObject::Create("root");
         _ui = &root.AddComponent<Keldrin::UIController>();
         _sound = &root.AddComponent<Keldrin::SoundController>();
@@ -173,7 +177,7 @@ protected:
         _queue.reset();
         _building.reset();
         _types.reset();
-        Keldrin::Ads::Unregister(&_ads);
+        Keldrin::Ads::Unregister(_ads);
         _services.reset();
         Engine::Random::SetSource(nullptr);
         Engine::Random::SetShuffleSource(nullptr);

@@ -104,7 +104,7 @@ TEST_F(FloorTypesSystemTest, UpgradeSpendsThePriceAndReportsIt) {
     auto events = Events("floor_was_upgraded");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["parameters"]["floor_type"], 0);
-    EXPECT_EQ(events[0]["parameters"]["source"], "UpgradesMenu");
+    EXPECT_EQ(events[0]["parameters"]["source"], "UPGRADES_MENU");
     // Not enough coins and no ad: the notice, nothing else.
     _types->FastUpgradeClicked();
     EXPECT_EQ(_ui->NotEnoughCoins(), 1);
@@ -130,7 +130,7 @@ TEST_F(FloorTypesSystemTest, RewardedVideoUpgradesOnlyWhenFinished) {
     SetPoints(10.0);   // the balance change rechecks the cheapest and arms the offer
     ASSERT_TRUE(_types->IsFastUpgradeAdOffered());
     _types->FastUpgradeClicked();
-    ASSERT_EQ(_ads.Placements, std::vector<int>{static_cast<int>(Keldrin::AdPlacement::FastUpgrade)});
+    ASSERT_EQ(_ads.Placements, std::vector<Keldrin::AdPlacement>{Keldrin::AdPlacement::FastUpgrade});
     _ads.Finish(false);
     EXPECT_EQ(Type(0).PumpLevel, 1);
     EXPECT_FALSE(_types->IsFreeFastUpgradeAllowed());

@@ -67,7 +67,7 @@ protected:
         _redraw.State = &_state;
         _redraw.Object = &Engine::GameObject::Create("block object");
         Keldrin::Analytics::FirebaseLoaded();
-        Keldrin::Analytics::Backends().Mobile->SetReady();
+        Keldrin::Analytics::AppMetricaLoaded();
     }
     void TearDown() override {
         _building.reset();

@@ -38,7 +38,10 @@ protected:
         StartupFixture::TearDown();
     }
     void StartGame() {
-        Install(ServicesConfig{});   // no time server: the clock stays unstarted, nothing waits
+        // No time server: the clock stays unstarted, nothing waits; no interstitial stops the time.
+        ServicesConfig config;
+        config.Ads.Interstitial = LocalAdAnswer::NoFill;
+        Install(config);
         Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
         Engine::SceneManager::LoadScene(GameScenes::GameIndex);
         Frames(1);
@@ -163,7 +166,7 @@ TEST_F(FloorLoopSceneTest, SlotTapsQueueFloorsThatIdleEmissionBuildsWithABonusFl
     EXPECT_EQ(cheapest->Level(), levelBefore + 1);
     const auto upgrades = Events("floor_was_upgraded", false);
     ASSERT_EQ(upgrades.size(), 1u);
-    EXPECT_EQ(upgrades[0]["parameters"]["source"], "Fast");
+    EXPECT_EQ(upgrades[0]["parameters"]["source"], "FAST");
 }
 
 } // namespace
