@@ -149,6 +149,19 @@ int FromName(std::string_view name);                              // -1 for an u
 std::string_view ToName(int layer);                               // "" for an unnamed layer
 } // namespace Layers
 
+// The objects and components of a clone by their originals, handed to clone listeners.
+class CloneMap {
+public:
+    GameObject* Find(const GameObject* original) const;          // The clone of an original, or none
+    Component* Find(const Component* original) const;
+    const std::vector<std::pair<const Component*, Component*>>& Components() const { return _components; }
+
+private:
+    friend class GameObject;
+    std::vector<std::pair<const GameObject*, GameObject*>> _objects;
+    std::vector<std::pair<const Component*, Component*>> _components;
+};
+
 class GameObject {
 public:
     GameObject(const GameObject&) = delete;
@@ -159,6 +172,8 @@ public:
     static GameObject& Create(std::string name = "GameObject", GameObject* parent = nullptr);
     // Clones a template with its children and components (copies of them), under the parent.
     static GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Runs after every clone is made, before its Awake (interface layouts rebind the copies' fields).
+    static void AddCloneListener(void (*listener)(const CloneMap& map));
     // Destroys at once: detached from its parent, disabled, OnDestroy run; the memory goes at frame end.
     static void Destroy(GameObject& object);
     static void Destroy(Component& component);
