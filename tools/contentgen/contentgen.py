@@ -76,6 +76,9 @@ def main():
     write_json(root, "tiers_preview.json", tables.tiers_preview_table())
     write_json(root, "characters.json", tables.characters_table())
     write_json(root, "skins.json", tables.SKINS)
+    # The colour grading of quality 1: a gentle lift of warmth.
+    write_json(root, "PFX.json", {"Shader": "Keldrin/Blit", "Colors": {"_Color": [1.03, 1.0, 0.96, 1.0]},
+                                  "Floats": {"_Intensity": 1.0}})
     write_json(root, "Scenes/GameScene.json", tables.scene_assets(list(layouts.GROUPS)))
     write_text(root, "cost_and_profit.txt", tables.cost_and_profit_text())
 
