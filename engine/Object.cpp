@@ -303,6 +303,7 @@ namespace Layers {
 namespace {
 constexpr std::pair<int, std::string_view> kNames[] = {
     {Default, "Default"}, {UI, "UI"}, {BonusNpc, "BonusNpc"}, {Drone, "Drone"}, {BonusChest, "BonusChest"},
+    {Blocks, "Blocks"},
 };
 } // namespace
 

@@ -33,6 +33,7 @@ public:
     virtual ~Component();
 
     GameObject& GetGameObject() const { return *_gameObject; }   // The object this is attached to
+    bool IsAttached() const { return _gameObject != nullptr; }   // False for a component not on any object
     Transform& GetTransform() const;                             // The object's transform
     bool IsEnabled() const { return _enabled; }                  // The component's own switch
     void SetEnabled(bool enabled);                               // Runs OnEnable/OnDisable when that changes
@@ -145,6 +146,7 @@ constexpr int UI = 5;
 constexpr int BonusNpc = 8;
 constexpr int Drone = 9;
 constexpr int BonusChest = 10;
+constexpr int Blocks = 11;                                        // Block previews drawn by their own cameras
 int FromName(std::string_view name);                              // -1 for an unknown name
 std::string_view ToName(int layer);                               // "" for an unnamed layer
 } // namespace Layers
