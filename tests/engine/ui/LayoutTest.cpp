@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -419,6 +420,20 @@ TEST_F(LayoutTest, ClonesAreBoundToTheirOwnElements) {
     EXPECT_NE(b->point, a->point);
     EXPECT_EQ(Own<TestPopup>(*b->point).panel, b->point->GetComponent<RectTransform>());
     EXPECT_EQ(b->title, &Part<Text>(popupClone, "Panel/Title"));
+}
+
+TEST_F(LayoutTest, InjectedClonesAreReboundBeforeTheirAwake) {
+    Write("Holder", R"({"name": "Holder", "children": [{"name": "Card", "template": true,
+        "children": [{"name": "Press", "button": {}}],
+        "components": [{"type": "TestPopup", "bind": {"ok": "Press", "panel": "."}}]}]})");
+    GameObject& holder = Layout::Load("Holder", nullptr);
+    GameObject& card = Child(holder, "Card");
+    Engine::Scope scope(nullptr);
+    GameObject& clone = scope.GetResolver().Instantiate(card, &holder);
+    clone.SetActive(true);
+    auto& copy = Own<TestPopup>(clone);
+    EXPECT_TRUE(copy.boundAtAwake);
+    EXPECT_EQ(copy.ok, &Part<Button>(clone, "Press"));
 }
 
 } // namespace
