@@ -432,6 +432,17 @@ struct Keys {
     }
 };
 
+// An element's kind section ("image", "text", …): none when absent, an object or a failure naming it.
+const Json* Section(const Json& e, const char* key, ElementContext& ctx) {
+    if (!e.contains(key)) return nullptr;
+    const Json& section = e[key];
+    if (!section.is_object()) {
+        ctx.SetField(key);
+        ctx.Fail("needs an object");
+    }
+    return &section;
+}
+
 GameObject& ElementContext::Element(const Json& value) {
     if (!value.is_string()) Fail("needs an element path");
     std::string path = value.get<std::string>();
@@ -580,12 +591,9 @@ GameObject& Loader::Build(const Json& e, GameObject* parent, const std::string& 
 
 void Loader::BuildRect(const Json& e, GameObject& o, ElementContext& ctx) {
     auto& rt = o.AddComponent<RectTransform>();
-    if (!e.contains("rect")) return;
-    Keys r{e["rect"], ctx, "rect."};
-    if (!r.object.is_object()) {
-        ctx.SetField("rect");
-        ctx.Fail("needs an object");
-    }
+    const Json* section = Section(e, "rect", ctx);
+    if (!section) return;
+    Keys r{*section, ctx, "rect."};
     r.Only({"anchorMin", "anchorMax", "pivot", "position", "size", "offsetMin", "offsetMax"});
     if (r.Has("anchorMin")) rt.SetAnchorMin(r.Vec2("anchorMin"));
     if (r.Has("anchorMax")) rt.SetAnchorMax(r.Vec2("anchorMax"));
@@ -597,12 +605,9 @@ void Loader::BuildRect(const Json& e, GameObject& o, ElementContext& ctx) {
 }
 
 void Loader::BuildImage(const Json& e, GameObject& o, ElementContext& ctx) {
-    if (!e.contains("image")) return;
-    Keys k{e["image"], ctx, "image."};
-    if (!k.object.is_object()) {
-        ctx.SetField("image");
-        ctx.Fail("needs an object");
-    }
+    const Json* section = Section(e, "image", ctx);
+    if (!section) return;
+    Keys k{*section, ctx, "image."};
     k.Only({"sprite", "type", "color", "raycast", "nativeSize", "fillMethod", "fillOrigin", "fillAmount", "clockwise"});
     auto& image = o.AddComponent<Image>();
     if (k.Has("sprite")) image.SetSprite(ctx.SpriteRef(k.At("sprite")));
@@ -630,12 +635,9 @@ void Loader::BuildImage(const Json& e, GameObject& o, ElementContext& ctx) {
 }
 
 void Loader::BuildRawImage(const Json& e, GameObject& o, ElementContext& ctx) {
-    if (!e.contains("rawImage")) return;
-    Keys k{e["rawImage"], ctx, "rawImage."};
-    if (!k.object.is_object()) {
-        ctx.SetField("rawImage");
-        ctx.Fail("needs an object");
-    }
+    const Json* section = Section(e, "rawImage", ctx);
+    if (!section) return;
+    Keys k{*section, ctx, "rawImage."};
     k.Only({"texture", "uvRect", "color", "raycast"});
     auto& raw = o.AddComponent<RawImage>();
     if (k.Has("texture")) {
@@ -656,12 +658,9 @@ void Loader::BuildRawImage(const Json& e, GameObject& o, ElementContext& ctx) {
 }
 
 void Loader::BuildText(const Json& e, GameObject& o, ElementContext& ctx) {
-    if (!e.contains("text")) return;
-    Keys k{e["text"], ctx, "text."};
-    if (!k.object.is_object()) {
-        ctx.SetField("text");
-        ctx.Fail("needs an object");
-    }
+    const Json* section = Section(e, "text", ctx);
+    if (!section) return;
+    Keys k{*section, ctx, "text."};
     k.Only({"text", "font", "size", "autoSize", "align", "wrap", "lineSpacing", "outline", "color", "raycast",
             "spriteSheet"});
     auto& text = o.AddComponent<Text>();
@@ -736,12 +735,9 @@ void Loader::BuildText(const Json& e, GameObject& o, ElementContext& ctx) {
 }
 
 void Loader::BuildButton(const Json& e, GameObject& o, ElementContext& ctx) {
-    if (!e.contains("button")) return;
-    Keys k{e["button"], ctx, "button."};
-    if (!k.object.is_object()) {
-        ctx.SetField("button");
-        ctx.Fail("needs an object");
-    }
+    const Json* section = Section(e, "button", ctx);
+    if (!section) return;
+    Keys k{*section, ctx, "button."};
     k.Only({"transition", "target", "pressed", "disabled", "colors", "interactable"});
     auto& button = o.AddComponent<Button>();
     if (k.Has("transition")) {
@@ -777,12 +773,9 @@ void Loader::BuildButton(const Json& e, GameObject& o, ElementContext& ctx) {
 }
 
 void Loader::BuildScroll(const Json& e, GameObject& o, ElementContext& ctx) {
-    if (!e.contains("scroll")) return;
-    Keys k{e["scroll"], ctx, "scroll."};
-    if (!k.object.is_object()) {
-        ctx.SetField("scroll");
-        ctx.Fail("needs an object");
-    }
+    const Json* section = Section(e, "scroll", ctx);
+    if (!section) return;
+    Keys k{*section, ctx, "scroll."};
     k.Only({"content", "viewport", "horizontal", "vertical", "movement", "inertia", "deceleration", "elasticity"});
     auto& scroll = o.AddComponent<ScrollRect>();
     if (k.Has("horizontal")) scroll.SetHorizontal(k.Bool("horizontal"));
