@@ -3,6 +3,9 @@
 #include "core/Localization.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tower/CubeMesh.h"
@@ -13,6 +16,39 @@ namespace Keldrin {
 void Loading::Fields(Engine::UI::Binder<Loading>& b) {
     b.Field("loading", &Loading::_loading);
     b.Field("text", &Loading::_text);
+    b.Optional("view", &Loading::_view);
+}
+
+void Loading::Awake() {
+    if (!_view) return;
+    // Under the overlay, so it lives and sleeps with it; far off screen and at world scale 1, seen
+    // only by its own camera.
+    _rig = &Engine::GameObject::Create("LoadingPreview", &GetGameObject());
+    _rig->GetTransform().SetLocalPosition({0.0f, -100000.0f, 0.0f});
+    glm::vec3 scale = GetTransform().LossyScale();
+    if (scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f) _rig->GetTransform().SetLocalScale(1.0f / scale);
+    _rig->SetLayer(Engine::Layers::Blocks);
+    _camera = &_rig->AddComponent<Engine::Camera>();
+    _camera->SetCullingMask(1u << Engine::Layers::Blocks);
+    _camera->SetBackgroundColor({0.0f, 0.0f, 0.0f, 0.0f});
+    _camera->SetFieldOfView(30.0f);
+    auto target = std::make_shared<Engine::RenderTexture>(256, 256);
+    _camera->SetTargetTexture(target);
+    _view->SetTexture(target);
+}
+
+void Loading::SetBlock(CubeMesh* block) {
+    _block = block;
+    if (!_block || !_rig) return;
+    Engine::GameObject& o = _block->GetGameObject();
+    o.SetParent(_rig, false);
+    o.GetTransform().SetLocalPosition({0.0f, 0.0f, 3.2f});
+    o.GetTransform().SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
+    std::function<void(Engine::GameObject&)> layer = [&](Engine::GameObject& g) {
+        g.SetLayer(Engine::Layers::Blocks);
+        for (Engine::GameObject* c : g.Children()) layer(*c);
+    };
+    layer(o);
 }
 
 void Loading::Construct(ResourcesController& resources, Localization& localization) {

@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Camera;
+class RenderTexture;
+}
+
 namespace Engine::UI {
+class RawImage;
 class Text;
 }
 
@@ -25,11 +31,15 @@ public:
 
     void Show();
     void Hide();
-    void SetBlock(CubeMesh* block) { _block = block; }      // The spinning block (on the "Blocks" layer)
+    // The spinning block: moved in front of the overlay's own camera on the "Blocks" layer, which
+    // draws it into the texture the "view" image shows.
+    void SetBlock(CubeMesh* block);
+    Engine::Camera* PreviewCamera() const { return _camera; }
     int LastBlockIndex() const { return _lastBlockIndex; }
     const std::string& ShownText() const { return _shown; }
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +54,9 @@ private:
     Engine::GameObject* _loading = nullptr;
     Engine::UI::Text* _text = nullptr;
     CubeMesh* _block = nullptr;
+    Engine::UI::RawImage* _view = nullptr;
+    Engine::GameObject* _rig = nullptr;
+    Engine::Camera* _camera = nullptr;
     float _maxTime = 30.0f;
     float _time = 0.0f;
     float _timeToNextBlock = 0.0f;

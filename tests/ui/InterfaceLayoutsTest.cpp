@@ -1,6 +1,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
@@ -182,6 +184,14 @@ TEST_F(InterfaceLayoutsTest, LoadingHidesItselfAfterThirtySecondsAndAnEmptyBlock
     EXPECT_FALSE(inner.ActiveSelf());
     EXPECT_EQ(log.Count("loading list"), 1u);
     EXPECT_EQ(loading.LastBlockIndex(), -1);
+    // Its block camera draws only the "Blocks" layer into the image's texture, and only while shown.
+    Engine::Camera* camera = loading.PreviewCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->CullingMask(), 1u << Engine::Layers::Blocks);
+    EXPECT_EQ(Part<Engine::UI::RawImage>(loading.GetGameObject(), "Inner/Block").GetTexture(), camera->TargetTexture());
+    EXPECT_FALSE(camera->IsActiveAndEnabled());
+    loading.Show();
+    EXPECT_TRUE(camera->IsActiveAndEnabled());
 }
 
 } // namespace
