@@ -15,6 +15,8 @@ void ButtonAnimation::Awake() {
                  .SetLoops(2, Engine::LoopType::Yoyo)
                  .SetAutoKill(false)
                  .SetTarget(&GetTransform());
+    // Every bounce starts from the scale at wake-up, even when clicked again mid-bounce.
+    _tween.ChangeValues(_localScale, glm::vec3(1.08f));
     _tween.Pause();
 }
 
