@@ -71,12 +71,18 @@ TEST_F(InterfaceLayoutsTest, EveryShippedLayoutLoadsAndBinds) {
         std::string path = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
         SCOPED_TRACE(path);
         Engine::LogCapture log;
-        EXPECT_NO_THROW(Layout::Load(path, _canvas));
+        GameObject* root = nullptr;
+        EXPECT_NO_THROW(root = &Layout::Load(path, _canvas));
+        // Pooled and cloned pieces wait inactive until a copy is taken.
+        if (root && path.starts_with("Templates/") && path != "Templates/PopupFrame" && path != "Templates/LippedButton") {
+            EXPECT_FALSE(root->ActiveSelf());
+        }
         EXPECT_FALSE(log.Contains("[Layout]")) << path;
         loaded.push_back(path);
     }
     for (const char* expected : {"MessagePopup", "QuitConfirmPopup", "NoInternet", "TimeToAd", "Loading",
-                                 "Templates/PopupFrame", "Templates/LippedButton"}) {
+                                 "Templates/PopupFrame", "Templates/LippedButton", "Templates/TextPoint",
+                                 "Templates/TextPointIcon", "Templates/FlyingIcon"}) {
         EXPECT_NE(std::find(loaded.begin(), loaded.end(), expected), loaded.end()) << expected;
     }
 }
