@@ -429,6 +429,7 @@ struct Keys {
             if (n == s) return v;
         }
         ctx.Fail("unknown value \"" + s + "\"");
+        return E{};   // Not reached: Fail throws
     }
 };
 

@@ -1,6 +1,7 @@
 // Draws shipped popups offscreen through the real window, GL renderer and PNG writer, then checks pixels.
 #include "engine/FrameLoop.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -47,6 +48,9 @@ glm::vec3 Pixel(const TestSupport::Png& png, int x, int yFromBottom) {
 
 TEST_F(PopupsScreenshotTest, TheMessagePopupDrawsAWhitePanelWithAGreenButtonOverTheDimmedScreen) {
     TestSupport::PinGlDriver();
+    // The pop-in runs on real time: a manual clock left by another test would hold it at scale 0.
+    Time::SetClock(std::make_shared<SteadyClock>());
+    Time::Reset();
     Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
     HostOptions options = TestSupport::OffscreenShot(540, 1170, 12, _file.string());
     std::string error;
