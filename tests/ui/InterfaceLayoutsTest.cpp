@@ -6,6 +6,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
+#include "core/Localization.h"
+#include "engine/SystemLanguage.h"
+#include "tower/ResourcesController.h"
 #include "ui/InterfaceLayouts.h"
 #include "ui/Loading.h"
 #include "ui/MessagePopup.h"
@@ -198,6 +201,31 @@ TEST_F(InterfaceLayoutsTest, LoadingHidesItselfAfterThirtySecondsAndAnEmptyBlock
     EXPECT_FALSE(camera->IsActiveAndEnabled());
     loading.Show();
     EXPECT_TRUE(camera->IsActiveAndEnabled());
+}
+
+TEST_F(InterfaceLayoutsTest, LoadingCyclesTheLoadingListEveryTwoSecondsWithItsDots) {
+    auto& data = Engine::GameObject::Create("Data");
+    auto& resources = data.AddComponent<Keldrin::ResourcesController>(Keldrin::ResourcesController::Links{});
+    auto& localization = data.AddComponent<Keldrin::Localization>();
+    localization.Init(Engine::SystemLanguage::English);
+    const std::vector<std::string>& list = resources.GetLoadingBlocks();
+    ASSERT_GE(list.size(), 2u);
+    auto& loading = Load<Keldrin::Loading>("Loading");
+    loading.Construct(resources, localization);
+    loading.Show();
+    Frames(1, 0.25);
+    EXPECT_EQ(loading.LastBlockIndex(), 0);
+    EXPECT_EQ(loading.ShownText(), localization.Loading());
+    Frames(1, 0.25);
+    EXPECT_EQ(loading.ShownText(), localization.Loading() + ".");
+    std::vector<int> changes{0};
+    // Below zero after 2 s, so a block lasts 2.25 s in frames of 0.25 s; a little over one cycle.
+    for (int i = 0; i < 9 * int(list.size()) + 2; ++i) {
+        Frames(1, 0.25);
+        if (loading.LastBlockIndex() != changes.back()) changes.push_back(loading.LastBlockIndex());
+    }
+    ASSERT_EQ(changes.size(), list.size() + 1);
+    for (size_t k = 0; k < changes.size(); ++k) EXPECT_EQ(changes[k], int(k % list.size()));
 }
 
 } // namespace
