@@ -51,17 +51,6 @@ protected:
         if (!c) throw std::runtime_error(std::string("no component on ") + path);
         return *c;
     }
-    static GameObject& Child(GameObject& root, const char* path) {
-        Engine::Transform* t = root.GetTransform().Find(path);
-        if (!t) throw std::runtime_error(std::string("no element ") + path);
-        return t->GetGameObject();
-    }
-    template <typename T>
-    static T& Part(GameObject& root, const char* path) {
-        T* c = Child(root, path).GetComponent<T>();
-        if (!c) throw std::runtime_error(std::string("no component on ") + path);
-        return *c;
-    }
     GameObject* _canvas = nullptr;
     std::string _oldRoot;
 };

@@ -65,27 +65,6 @@ protected:
 
 class NoFields : public Engine::Component {};
 
-// The element at a path under root, or the test's failure.
-GameObject& Child(GameObject& root, const char* path) {
-    Engine::Transform* t = root.GetTransform().Find(path);
-    if (!t) throw std::runtime_error(std::string("no element ") + path);
-    return t->GetGameObject();
-}
-
-template <typename T>
-T& Part(GameObject& root, const char* path) {
-    T* c = Child(root, path).GetComponent<T>();
-    if (!c) throw std::runtime_error(std::string("no component on ") + path);
-    return *c;
-}
-
-template <typename T>
-T& Own(GameObject& o) {
-    T* c = o.GetComponent<T>();
-    if (!c) throw std::runtime_error("no component on " + o.Name());
-    return *c;
-}
-
 class LayoutTest : public TestSupport::UiFixture {
 protected:
     void SetUp() override {
