@@ -4,7 +4,7 @@ the glow box around a tappable chest and the walking figure. Models are ordinary
 
 import math
 
-from paint import Paint, lerp, rgb, smoothstep
+from softpaint import Paint, lerp, rgb, smoothstep
 from png import Rng
 
 # ---------------------------------------------------------------------------------------------

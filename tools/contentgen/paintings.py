@@ -4,7 +4,7 @@ right, is the wood that covers a painting's edges. Nine subjects in seven variat
 
 import math
 
-from paint import Paint, lerp, rgb, smoothstep
+from softpaint import Paint, lerp, rgb, smoothstep
 from png import Rng
 
 CELL = 64

@@ -8,6 +8,7 @@
 #include "engine/ui/Screen.h"
 #include "support/EngineFixture.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace TestSupport {
@@ -37,6 +38,20 @@ protected:
         rt.SetSizeDelta(size);
         return o;
     }
+    // The element at a path under root ("Panel/Ok"), or the test's failure.
+    static Engine::GameObject& Child(Engine::GameObject& root, const char* path) {
+        Engine::Transform* t = root.GetTransform().Find(path);
+        if (!t) throw std::runtime_error(std::string("no element ") + path);
+        return t->GetGameObject();
+    }
+    template <typename T>
+    static T& Own(Engine::GameObject& o) {
+        T* c = o.GetComponent<T>();
+        if (!c) throw std::runtime_error("no such component on " + o.Name());
+        return *c;
+    }
+    template <typename T>
+    static T& Part(Engine::GameObject& root, const char* path) { return Own<T>(Child(root, path)); }
     Engine::UI::Image& MakeImage(const std::string& name, Engine::GameObject& parent, glm::vec2 position,
                                  glm::vec2 size) {
         auto& o = MakeRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
