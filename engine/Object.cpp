@@ -303,6 +303,7 @@ namespace Layers {
 namespace {
 constexpr std::pair<int, std::string_view> kNames[] = {
     {Default, "Default"}, {UI, "UI"}, {BonusNpc, "BonusNpc"}, {Drone, "Drone"}, {BonusChest, "BonusChest"},
+    {Blocks, "Blocks"},
 };
 } // namespace
 
@@ -441,10 +442,38 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
 }
 
+namespace {
+std::vector<void (*)(const CloneMap&)>& CloneListeners() {
+    static std::vector<void (*)(const CloneMap&)> listeners;
+    return listeners;
+}
+} // namespace
+
+GameObject* CloneMap::Find(const GameObject* original) const {
+    for (const auto& [from, to] : _objects) {
+        if (from == original) return to;
+    }
+    return nullptr;
+}
+
+Component* CloneMap::Find(const Component* original) const {
+    for (const auto& [from, to] : _components) {
+        if (from == original) return to;
+    }
+    return nullptr;
+}
+
+void GameObject::AddCloneListener(void (*listener)(const CloneMap& map)) {
+    auto& listeners = CloneListeners();
+    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end()) listeners.push_back(listener);
+}
+
 GameObject& GameObject::Instantiate(const GameObject& original, GameObject* parent) {
     DeferAwake defer;
+    CloneMap map;
     std::function<GameObject&(const GameObject&, GameObject*)> clone = [&](const GameObject& src, GameObject* under) -> GameObject& {
         GameObject& copy = Create(src._name, under);
+        map._objects.emplace_back(&src, &copy);
         copy._tag = src._tag;
         copy._layer = src._layer;
         copy._activeSelf = src._activeSelf;
@@ -461,6 +490,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
                 throw std::logic_error(std::string("component ") + typeid(*c).name() + " of \"" + src._name +
                                        "\" cannot be cloned (not copyable)");
             }
+            map._components.emplace_back(c.get(), cc.get());
             copy.AttachComponent(std::move(cc), c->_clone, c->_hooks);
         }
         for (GameObject* child : src._children) {
@@ -468,7 +498,11 @@ GameObject& GameObject::Instantiate(const GameObject& original, GameObject* pare
         }
         return copy;
     };
-    return clone(original, parent);
+    GameObject& root = clone(original, parent);
+    if (!map._components.empty()) {
+        for (auto* listener : CloneListeners()) listener(map);
+    }
+    return root;
 }
 
 void GameObject::Destroy(GameObject& object) { Lifecycle::DestroyObject(object); }

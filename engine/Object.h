@@ -34,6 +34,7 @@ public:
     virtual ~Component();
 
     GameObject& GetGameObject() const { return *_gameObject; }   // The object this is attached to
+    bool IsAttached() const { return _gameObject != nullptr; }   // False for a component not on any object
     Transform& GetTransform() const;                             // The object's transform
     bool IsEnabled() const { return _enabled; }                  // The component's own switch
     void SetEnabled(bool enabled);                               // Runs OnEnable/OnDisable when that changes
@@ -154,9 +155,23 @@ constexpr int UI = 5;
 constexpr int BonusNpc = 8;
 constexpr int Drone = 9;
 constexpr int BonusChest = 10;
+constexpr int Blocks = 11;                                        // Block previews drawn by their own cameras
 int FromName(std::string_view name);                              // -1 for an unknown name
 std::string_view ToName(int layer);                               // "" for an unnamed layer
 } // namespace Layers
+
+// The objects and components of a clone by their originals, handed to clone listeners.
+class CloneMap {
+public:
+    GameObject* Find(const GameObject* original) const;          // The clone of an original, or none
+    Component* Find(const Component* original) const;
+    const std::vector<std::pair<const Component*, Component*>>& Components() const { return _components; }
+
+private:
+    friend class GameObject;
+    std::vector<std::pair<const GameObject*, GameObject*>> _objects;
+    std::vector<std::pair<const Component*, Component*>> _components;
+};
 
 class GameObject {
 public:
@@ -168,6 +183,8 @@ public:
     static GameObject& Create(std::string name = "GameObject", GameObject* parent = nullptr);
     // Clones a template with its children and components (copies of them), under the parent.
     static GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Runs after every clone is made, before its Awake (interface layouts rebind the copies' fields).
+    static void AddCloneListener(void (*listener)(const CloneMap& map));
     // Destroys at once: detached from its parent, disabled, OnDestroy run; the memory goes at frame end.
     static void Destroy(GameObject& object);
     static void Destroy(Component& component);

@@ -27,12 +27,16 @@ struct TweenState {
     bool completed = false;
     bool started = false;
     bool inSequence = false;
+    bool autoKill = true;                                     // False: kept at its end for Restart
+    bool begun = false;                                       // Start values read
+    bool relative = false;                                    // The end is an offset from the start
     const void* target = nullptr;
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
     std::function<void()> onKill;
 
     virtual void Begin() {}                                   // Reads the start values
+    virtual void SetValues(const float*, const float*, int) {} // New start and end (value tweens)
     virtual void Apply(float eased, int loopIndex) = 0;       // Sets the values for eased progress
     virtual float LoopDuration() const { return duration; }
 
@@ -86,6 +90,12 @@ void Render(TweenState& s) {
 }
 
 void Finish(TweenState& s) {
+    if (!s.autoKill) {
+        // Kept: it rests at its end, paused, until restarted or rewound.
+        s.paused = true;
+        Call(s.onComplete, "OnComplete");
+        return;
+    }
     s.completed = true;
     Call(s.onComplete, "OnComplete");
     Call(s.onKill, "OnKill");
@@ -102,7 +112,10 @@ void StepState(TweenState& s, float dt) {
         }
         dt = s.delayElapsed - s.delay;
         s.started = true;
-        s.Begin();
+        if (!s.begun) {
+            s.begun = true;
+            s.Begin();
+        }
     }
     s.elapsed += dt;
     Render(s);
@@ -119,7 +132,10 @@ void KillState(TweenState& s, bool complete) {
     if (complete) {
         if (!s.started) {
             s.started = true;
-            s.Begin();
+            if (!s.begun) {
+                s.begun = true;
+                s.Begin();
+            }
         }
         if (s.loops < 0) {
             float d = s.LoopDuration();
@@ -128,6 +144,7 @@ void KillState(TweenState& s, bool complete) {
             s.elapsed = s.Total();
         }
         Render(s);
+        s.autoKill = true;
         Finish(s);
         return;
     }
@@ -148,10 +165,24 @@ struct ValueTween final : TweenState {
     T to{};
     bool fixedFrom = false;
 
+    T offset{};
+
     void Begin() override {
         if (!fixedFrom && getter) {
             from = getter();
         }
+        if (relative) {
+            to = from + offset;
+        }
+    }
+    void SetValues(const float* newFrom, const float* newTo, int n) override {
+        if (n != static_cast<int>(sizeof(T) / sizeof(float))) return;
+        std::copy(newFrom, newFrom + n, reinterpret_cast<float*>(&from));
+        std::copy(newTo, newTo + n, reinterpret_cast<float*>(&to));
+        offset = to - from;
+        fixedFrom = true;
+        relative = false;
+        begun = true;
     }
     void Apply(float eased, int loopIndex) override {
         T delta = to - from;
@@ -165,6 +196,7 @@ Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T end,
     s->getter = std::move(getter);
     s->setter = std::move(setter);
     s->to = end;
+    s->offset = end;
     s->duration = std::max(0.0f, duration);
     return Launch(std::move(s));
 }
@@ -223,7 +255,10 @@ struct SequenceState final : TweenState {
             }
             if (!child.started) {
                 child.started = true;
-                child.Begin();
+                if (!child.begun) {
+                    child.begun = true;
+                    child.Begin();
+                }
             }
             child.elapsed = std::clamp(local - child.delay, 0.0f, child.Total());
             Render(child);
@@ -321,6 +356,52 @@ Tween& Tween::SetTarget(const void* target) { if (_state) _state->target = targe
 Tween& Tween::OnComplete(std::function<void()> cb) { if (_state) _state->onComplete = std::move(cb); return *this; }
 Tween& Tween::OnUpdate(std::function<void()> cb) { if (_state) _state->onUpdate = std::move(cb); return *this; }
 Tween& Tween::OnKill(std::function<void()> cb) { if (_state) _state->onKill = std::move(cb); return *this; }
+
+Tween& Tween::SetAutoKill(bool autoKill) { if (_state) _state->autoKill = autoKill; return *this; }
+Tween& Tween::SetRelative(bool relative) { if (_state) _state->relative = relative; return *this; }
+
+Tween& Tween::ChangeValues(float from, float to) {
+    if (_state) _state->SetValues(&from, &to, 1);
+    return *this;
+}
+
+Tween& Tween::ChangeValues(glm::vec3 from, glm::vec3 to) {
+    if (_state) _state->SetValues(&from.x, &to.x, 3);
+    return *this;
+}
+
+namespace {
+void Reenter(const std::shared_ptr<TweenState>& s) {
+    auto& active = Active();
+    if (!s->inSequence && std::find(active.begin(), active.end(), s) == active.end()) active.push_back(s);
+}
+} // namespace
+
+void Tween::Restart() {
+    if (!_state || _state->killed || _state->completed || _state->inSequence) return;
+    _state->elapsed = 0.0f;
+    _state->delayElapsed = 0.0f;
+    _state->started = _state->delay <= 0.0f && _state->begun;
+    _state->paused = false;
+    if (_state->started) Render(*_state);
+    Reenter(_state);
+}
+
+void Tween::Rewind() {
+    if (!_state || _state->killed || _state->completed || _state->inSequence) return;
+    _state->elapsed = 0.0f;
+    _state->delayElapsed = 0.0f;
+    _state->paused = true;
+    if (_state->begun) {
+        Render(*_state);
+        _state->started = _state->delay <= 0.0f;
+    }
+}
+
+bool Tween::IsComplete() const {
+    if (!_state) return false;
+    return _state->completed || (!_state->killed && _state->started && _state->elapsed >= _state->Total());
+}
 
 void Tween::Kill(bool complete) { if (_state) KillState(*_state, complete); }
 void Tween::Complete() { Kill(true); }

@@ -6,6 +6,10 @@
 //   Engine::Sequence s;
 //   s.Append(Engine::TweenMove(coin, target, 0.4f)).AppendCallback([&] { counter.Add(1); });
 //   Engine::Tweens::KillTarget(&coin);                     // every tween of the coin's transform
+//
+// The default ease is Ease::OutQuad. A kept tween (SetAutoKill(false)) rests paused at its end
+// and is played again with Restart, keeping the start values it read first (or those given to
+// ChangeValues); Rewind puts it back at its start, paused.
 
 #include <glm/glm.hpp>
 
@@ -47,11 +51,18 @@ public:
     Tween& OnComplete(std::function<void()> callback);              // After the last loop
     Tween& OnUpdate(std::function<void()> callback);                // After every step
     Tween& OnKill(std::function<void()> callback);                  // When killed or completed
+    Tween& SetAutoKill(bool autoKill);                              // False: kept at its end for Restart
+    Tween& SetRelative(bool relative = true);                       // The end is an offset from the start value
+    Tween& ChangeValues(float from, float to);                      // New start and end of a float tween
+    Tween& ChangeValues(glm::vec3 from, glm::vec3 to);              // New start and end of a vector tween
 
     void Kill(bool complete = false);                               // Stops it; with complete, jumps to the end first
     void Complete();                                                // Jumps to the end, runs OnComplete, ends
     void Pause();
     void Play();
+    void Restart();                                                 // From its start, playing (a kept or running tween)
+    void Rewind();                                                  // Back to its start values, paused
+    bool IsComplete() const;                                        // Played to its end (a kept one too)
     bool IsActive() const;                                          // Neither killed nor completed
     bool IsPlaying() const;
     float Duration() const;                                         // One loop, without the delay

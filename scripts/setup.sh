@@ -7,7 +7,7 @@ KELDRIN_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libstb-dev libtinyobjloader-dev libfreetype-dev
   libcurl4-openssl-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core libutf8proc-dev python3-fonttools libharfbuzz-bin
+  fonts-noto-core libutf8proc-dev python3-fonttools libharfbuzz-bin python3 python3-cairo python3-pil
 )
 
 keldrin_install_packages() {

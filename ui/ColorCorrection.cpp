@@ -1,17 +1,24 @@
 #include "ui/ColorCorrection.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Shader.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace Keldrin {
 
-void ColorCorrection::Awake() {
-    auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Keldrin/Blit"));
-    material->SetName("PFX");
-    material->SetColor("_Color", Engine::Color{1.03f, 1.0f, 0.96f, 1.0f});
-    material->SetFloat("_Intensity", 1.0f);
-    SetMaterial(std::move(material));
+std::shared_ptr<Engine::Material> ColorCorrection::LoadMaterial() {
+    try {
+        if (auto material = Engine::Material::Load("PFX")) return material;
+        Engine::Log::Warning("[ColorCorrection] The material \"PFX\" is missing: no colour correction");
+    } catch (const Engine::ResourceError& e) {
+        Engine::Log::Exception(e, "[ColorCorrection] No colour correction:");
+    }
+    return nullptr;
 }
+
+void ColorCorrection::Awake() { SetMaterial(LoadMaterial()); }
+
+void ColorRenderTextureCorrection::Awake() { SetMaterial(ColorCorrection::LoadMaterial()); }
 
 void ColorCorrection::AddToMainCamera() {
     Engine::Camera* camera = Engine::Camera::Main();

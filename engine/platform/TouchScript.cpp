@@ -87,6 +87,7 @@ TouchScript TouchScript::Parse(std::string_view text, std::string_view name) {
                 throw fail("expected key FRAME escape");
             }
             script._steps.push_back({frame, Action::KeyEscape, 0, {}});
+            script._steps.push_back({frame + 1, Action::KeyEscapeUp, 0, {}});
         } else {
             throw fail("unknown step '" + verb + "'");
         }
@@ -113,6 +114,7 @@ void TouchScript::Apply(int64_t frame, TouchInput& touches) {
         case Action::Up: touches.FingerUp(s.fingerId, s.position); break;
         case Action::Cancel: touches.FingerCancel(s.fingerId); break;
         case Action::KeyEscape: Input::PressKey(KeyCode::Escape); break;
+        case Action::KeyEscapeUp: Input::ReleaseKey(KeyCode::Escape); break;
         }
     }
 }

@@ -8,7 +8,7 @@
 //   cancel FRAME FINGER        the system takes it away
 //   hold FROM TO FINGER X Y    lands at frame FROM and lifts at frame TO
 //   tap FRAME FINGER X Y       lands at FRAME and lifts one frame later
-//   key FRAME escape           the back key
+//   key FRAME escape           the back key: down at FRAME, up at FRAME + 1
 
 #include "engine/platform/TouchInput.h"
 
@@ -27,7 +27,7 @@ public:
 
 class TouchScript {
 public:
-    enum class Action { Down, Move, Up, Cancel, KeyEscape };
+    enum class Action { Down, Move, Up, Cancel, KeyEscape, KeyEscapeUp };
     struct Step {
         int64_t frame;
         Action action;

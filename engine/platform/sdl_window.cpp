@@ -180,6 +180,11 @@ void SdlWindow::PollEvents() {
                 Input::PressKey(KeyCode::Escape);
             }
             break;
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                Input::ReleaseKey(KeyCode::Escape);
+            }
+            break;
         default:
             break;
         }

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/Resources.h"
+
 #include <algorithm>
 
 namespace Engine {
@@ -80,6 +82,56 @@ void Material::DisableKeyword(std::string_view keyword) {
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
     return std::find(_keywords.begin(), _keywords.end(), keyword) != _keywords.end();
+}
+
+std::shared_ptr<Material> Material::Load(std::string_view path) {
+    if (!Resources::Exists(path, {".json"})) return nullptr;
+    Json json = Resources::LoadJson(path);
+    std::string where = "Material \"" + std::string(path) + "\"";
+    auto fail = [&](const std::string& problem) { throw ResourceError(where + ": " + problem); };
+    if (!json.is_object()) fail("needs an object");
+    const Shader* shader = nullptr;
+    if (json.contains("Shader")) {
+        if (!json["Shader"].is_string()) fail("\"Shader\" needs a name");
+        shader = Shader::Find(json["Shader"].get<std::string>());
+        if (!shader) fail("unknown shader \"" + json["Shader"].get<std::string>() + "\"");
+    }
+    auto material = std::make_shared<Material>(shader);
+    material->SetName(std::string(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1)));
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = *it;
+        if (key == "Shader") continue;
+        if (key == "Colors" && v.is_object()) {
+            for (auto c = v.begin(); c != v.end(); ++c) {
+                const Json& a = *c;
+                if (!a.is_array() || (a.size() != 3 && a.size() != 4) ||
+                    !std::all_of(a.begin(), a.end(), [](const Json& x) { return x.is_number(); })) {
+                    fail("colour \"" + c.key() + "\" needs [r, g, b] or [r, g, b, a]");
+                }
+                material->SetColor(c.key(), {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(),
+                                             a.size() == 4 ? a[3].get<float>() : 1.0f});
+            }
+        } else if (key == "Floats" && v.is_object()) {
+            for (auto f = v.begin(); f != v.end(); ++f) {
+                if (!f->is_number()) fail("float \"" + f.key() + "\" needs a number");
+                material->SetFloat(f.key(), f->get<float>());
+            }
+        } else if (key == "Textures" && v.is_object()) {
+            for (auto t = v.begin(); t != v.end(); ++t) {
+                if (!t->is_string()) fail("texture \"" + t.key() + "\" needs a path");
+                material->SetTexture(t.key(), Texture::Load(t->get<std::string>()));
+            }
+        } else if (key == "Keywords" && v.is_array()) {
+            for (const Json& k : v) {
+                if (!k.is_string()) fail("\"Keywords\" needs names");
+                material->EnableKeyword(k.get<std::string>());
+            }
+        } else {
+            fail("unknown or malformed key \"" + key + "\"");
+        }
+    }
+    return material;
 }
 
 } // namespace Engine

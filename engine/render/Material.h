@@ -16,6 +16,10 @@ namespace Engine {
 class Material {
 public:
     explicit Material(const Shader* shader = nullptr);      // None: the default shader
+    // A material file ("PFX": {"Shader": "Keldrin/Blit", "Colors": {"_Color": [r, g, b, a]},
+    // "Floats": {"_Intensity": 1}, "Textures": {"_MainTex": "Textures/x"}, "Keywords": [...]}).
+    // None when the file is missing; a malformed one throws ResourceError naming it.
+    static std::shared_ptr<Material> Load(std::string_view path);
     Material(const Material& other);                         // A copy with its own parameters
     Material& operator=(const Material& other);
 

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-enum class FilterMode { Point, Bilinear };
+enum class FilterMode { Point, Bilinear, Trilinear };   // Trilinear: mipmapped, for art drawn smaller than painted
 enum class WrapMode { Repeat, Clamp };
 
 class Texture {

@@ -533,7 +533,12 @@ private:
     static void SetSampling(const Texture& texture) {
         GLint filter = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         GLint wrap = texture.Wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        GLint minify = filter;
+        if (texture.Filter() == FilterMode::Trilinear && !texture.IsRenderTexture()) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            minify = GL_LINEAR_MIPMAP_LINEAR;
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -40,6 +40,7 @@ public:
     ButtonTransition Transition() const { return _transition; }
     void SetTransition(ButtonTransition t) { _transition = t; }
     void SetTargetGraphic(Graphic* graphic) { _target = graphic; } // None: the graphic on its own object
+    Graphic* TargetGraphic() const { return _target; }           // The one set, or none
     void SetColors(glm::vec4 normal, glm::vec4 pressed, glm::vec4 disabled);
     void SetSprites(std::shared_ptr<Sprite> pressed, std::shared_ptr<Sprite> disabled);
 

@@ -117,7 +117,8 @@ void EventSystem::ProcessFrame() {
     }
     _inputs.insert(_inputs.end(), _queued.begin(), _queued.end());
     _queued.clear();
-    bool back = _backSource ? _backSource() : Input::GetKeyDown(KeyCode::Escape);
+    bool back = _backSource ? _backSource() : Input::GetKeyUp(KeyCode::Escape);
+    _backDown = !_backSource && Input::GetKeyDown(KeyCode::Escape);
     _backReleased = _backQueued || back;
     _backQueued = false;
     Process(_inputs.data(), _inputs.size());

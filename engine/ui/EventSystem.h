@@ -42,13 +42,14 @@ public:
     bool IsPointerOverGameObject(int fingerId) const;               // The finger is over a ray target this frame
     GameObject* CurrentSelected() const { return _selected; }
     void SetSelected(GameObject* object) { _selected = object; }
-    bool BackKeyReleased() const { return _backReleased; }          // Escape (the device's back key) came up this frame
+    bool BackKeyDown() const { return _backDown; }                  // Escape (the device's back key) went down this frame
+    bool BackKeyReleased() const { return _backReleased; }          // It came up this frame
     const PointerEventData* Pointer(int fingerId) const;            // State of a finger seen before, or none
 
     void Process(const PointerInput* pointers, size_t count);       // Handles one frame of pointers
     // Where the input phase reads the frame's pointers and the back key; the platform's input when unset.
     void SetPointerSource(std::function<void(std::vector<PointerInput>&)> source) { _source = std::move(source); }
-    void SetBackKeySource(std::function<bool()> source) { _backSource = std::move(source); }
+    void SetBackKeySource(std::function<bool()> source) { _backSource = std::move(source); } // Reports releases
     void QueuePointer(const PointerInput& pointer) { _queued.push_back(pointer); } // Scripted, for the next frame
     void QueueBackKey() { _backQueued = true; }
     float DragThreshold() const { return _dragThreshold; }          // Pixels moved before a press becomes a drag
@@ -90,6 +91,7 @@ private:
     std::function<bool()> _backSource;
     GameObject* _selected = nullptr;
     bool _backReleased = false;
+    bool _backDown = false;
     bool _backQueued = false;
     float _dragThreshold = 10.0f;
     int _hook = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -16,6 +17,14 @@ glm::vec2 UvAt(glm::vec2 uvMin, glm::vec2 uvMax, const Rect& rect, glm::vec2 p) 
 }
 
 } // namespace
+
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    // Sprites painted for the 1125-wide canvas shrink on most screens: sample them with mipmaps.
+    if (sprite && sprite->texture && sprite->texture->Filter() == FilterMode::Bilinear) {
+        sprite->texture->SetFilter(FilterMode::Trilinear);
+    }
+    _sprite = std::move(sprite);
+}
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 

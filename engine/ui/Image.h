@@ -16,7 +16,7 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }  // None draws a plain quad
+    void SetSprite(std::shared_ptr<Sprite> sprite);               // None draws a plain quad; its texture gets mipmaps
     ImageType Type() const { return _type; }
     void SetType(ImageType type) { _type = type; }
     FillMethod Method() const { return _fillMethod; }

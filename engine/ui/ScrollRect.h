@@ -20,6 +20,8 @@ public:
 
     void SetContent(RectTransform* content) { _content = content; }
     RectTransform* Content() const;                              // Set, or the viewport's first child
+    RectTransform* ContentSet() const { return _content; }       // The one set, or none
+    RectTransform* ViewportSet() const { return _viewport; }
     void SetViewport(RectTransform* viewport) { _viewport = viewport; }
     RectTransform* Viewport() const;                             // Set, or its own rectangle
     void SetHorizontal(bool on) { _horizontal = on; }

@@ -70,6 +70,9 @@ std::shared_ptr<SpriteSheet> SpriteSheet::Load(std::string_view path) {
     glm::vec2 size{1.0f};
     if (texture) {
         size = {static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        // Interface art is painted for the 1125-wide canvas and drawn smaller on most screens.
+        texture->SetFilter(FilterMode::Trilinear);
+        texture->SetWrap(WrapMode::Clamp);
     } else {
         Log::Warning("[Sprite] Texture \"" + texturePath + "\" of sheet \"" + std::string(path) + "\" is missing");
     }

@@ -28,14 +28,18 @@ std::shared_ptr<Font> Text::DefaultFont() {
     d.tried = true;
     try {
         d.font = Font::Load("Fonts/NotoSans-Regular");
-        for (const char* fallback : {"Fonts/NotoSansArabic-Regular", "Fonts/NotoSansHebrew-Regular",
-                                     "Fonts/NotoSansDevanagari-Regular", "Fonts/NotoSansThai-Regular"}) {
-            d.font->AddFallback(Font::Load(fallback));
-        }
+        AddScriptFallbacks(*d.font);
     } catch (const ResourceError& e) {
         Log::Exception(e, "[Text] The default font");
     }
     return d.font;
+}
+
+void Text::AddScriptFallbacks(Font& font) {
+    for (const char* fallback : {"Fonts/NotoSansArabic-Regular", "Fonts/NotoSansHebrew-Regular",
+                                 "Fonts/NotoSansDevanagari-Regular", "Fonts/NotoSansThai-Regular"}) {
+        font.AddFallback(Font::Load(fallback));
+    }
 }
 
 void Text::SetDefaultFont(std::shared_ptr<Font> font) {

@@ -52,6 +52,7 @@ public:
 
     static std::shared_ptr<Font> DefaultFont();                  // Noto Sans with the consent scripts as fall-backs
     static void SetDefaultFont(std::shared_ptr<Font> font);
+    static void AddScriptFallbacks(Font& font);                  // Arabic, Hebrew, Devanagari, Thai; throws ResourceError
     static SpriteSheetLibrary& GlobalSprites();                  // The named sheets of rich text
 
 protected:

@@ -140,4 +140,67 @@ TEST_F(TweenTest, DestroyingTheTargetKillsItsTweens) {
     Frames(3);
 }
 
+TEST_F(TweenTest, TheDefaultEaseIsOutQuad) {
+    float v = 0.0f;
+    Engine::TweenValue(0.0f, 1.0f, 1.0f, [&](float x) { v = x; });
+    Frames(5);   // Half way: 1 − (1 − 0.5)² = 0.75
+    EXPECT_NEAR(v, 0.75f, 1e-5f);
+}
+
+TEST_F(TweenTest, AKeptTweenRestsAtItsEndAndRestartsFromItsFirstStart) {
+    auto& o = Engine::GameObject::Create("button");
+    int completed = 0;
+    auto t = Engine::TweenScale(o.GetTransform(), 2.0f, 0.5f)
+                 .SetEase(Engine::Ease::Linear)
+                 .SetAutoKill(false)
+                 .OnComplete([&] { ++completed; });
+    t.Pause();
+    Frames(3);
+    EXPECT_EQ(o.GetTransform().LocalScale().x, 1.0f);   // Paused from the start: nothing read yet
+    t.Restart();
+    Frames(5);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 2.0f, 1e-5f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(t.IsActive());
+    EXPECT_FALSE(t.IsPlaying());
+    EXPECT_TRUE(t.IsComplete());
+    // Restarted half way through a second play: it starts over from 1, not from where it is.
+    t.Restart();
+    Frames(2);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.4f, 1e-5f);
+    t.Restart();
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.0f, 1e-5f);
+    Frames(1);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.2f, 1e-5f);
+    t.Rewind();
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.0f, 1e-5f);
+    Frames(3);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.0f, 1e-5f);
+    EXPECT_EQ(completed, 1);
+    t.Kill();
+    EXPECT_FALSE(t.IsActive());
+    t.Restart();   // A killed tween stays dead
+    Frames(2);
+    EXPECT_NEAR(o.GetTransform().LocalScale().x, 1.0f, 1e-5f);
+}
+
+TEST_F(TweenTest, ChangedValuesAndRelativeMoves) {
+    float y = 10.0f;
+    auto t = Engine::TweenFloat([&] { return y; }, [&](float v) { y = v; }, 100.0f, 1.0f)
+                 .SetEase(Engine::Ease::Linear)
+                 .SetAutoKill(false);
+    Frames(10);
+    EXPECT_NEAR(y, 100.0f, 1e-4f);
+    t.ChangeValues(50.0f, 0.0f).Restart();
+    Frames(5);
+    EXPECT_NEAR(y, 25.0f, 1e-4f);
+
+    auto& coin = Engine::GameObject::Create("coin");
+    coin.GetTransform().SetPosition({100.0f, 200.0f, 0.0f});
+    Engine::TweenMove(coin.GetTransform(), {0.0f, 100.0f, 0.0f}, 0.5f).SetRelative().SetEase(Engine::Ease::Linear);
+    Frames(5);
+    EXPECT_NEAR(coin.GetTransform().Position().y, 300.0f, 1e-3f);
+    EXPECT_NEAR(coin.GetTransform().Position().x, 100.0f, 1e-3f);
+}
+
 } // namespace

@@ -30,12 +30,21 @@ TEST(MessagePopupTest, MessagesWaitTheirTurn) {
 
 TEST(MessagePopupTest, CloseActionMayShowAnother) {
     MessagePopup popup;
-    popup.Show("A", "a", [&] { popup.Show("B", "b"); });
+    std::string shownWhenClosed;
+    popup.Show("A", "a", [&] {
+        shownWhenClosed = popup.Title();
+        popup.Show("B", "b");
+    });
     popup.Show("C", "c");
+    popup.Close();
+    // The waiting message is filled in before the closed one's callback runs, which queues B.
+    EXPECT_EQ(shownWhenClosed, "C");
+    EXPECT_EQ(popup.Title(), "C");
+    EXPECT_TRUE(popup.IsShown());
     popup.Close();
     EXPECT_EQ(popup.Title(), "B");
     popup.Close();
-    EXPECT_EQ(popup.Title(), "C");
+    EXPECT_FALSE(popup.IsShown());
 }
 
 } // namespace

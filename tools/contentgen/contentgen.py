@@ -20,6 +20,7 @@ import layouts  # noqa: E402
 import models  # noqa: E402
 import tables  # noqa: E402
 import textures  # noqa: E402
+import ui  # noqa: E402
 
 
 def write_text(root, path, text):
@@ -75,6 +76,9 @@ def main():
     write_json(root, "tiers_preview.json", tables.tiers_preview_table())
     write_json(root, "characters.json", tables.characters_table())
     write_json(root, "skins.json", tables.SKINS)
+    # The colour grading of quality 1: a gentle lift of warmth.
+    write_json(root, "PFX.json", {"Shader": "Keldrin/Blit", "Colors": {"_Color": [1.03, 1.0, 0.96, 1.0]},
+                                  "Floats": {"_Intensity": 1.0}})
     write_json(root, "Scenes/GameScene.json", tables.scene_assets(list(layouts.GROUPS)))
     write_text(root, "cost_and_profit.txt", tables.cost_and_profit_text())
 
@@ -114,22 +118,17 @@ def main():
         textures.spotted(out(root, "Textures/Skins/cow/" + name + ".png"), base, spots, 300 + i)
     textures.hats(out(root, "Textures/Skins/imposter/hats.png"))
 
-    # Interface sprites named by the scene assets.
+    # Interface sprites: the atlases, the rich-text sheets, the floor-type sets and the icons.
+    ui.write_all(root, list(layouts.GROUPS))
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
-    for i, g in enumerate(layouts.GROUPS):
-        s = "Sprites/Floors/" + g
-        glyph = [0o252, 0o272, 0o525, 0o757, 0o070, 0o707, 0o555, 0o777][i]
-        textures.icon(out(root, s + "_medium.png"), 64, colours[i], glyph)
-        textures.icon(out(root, s + "_big.png"), 128, colours[i], glyph)
-        textures.icon(out(root, s + "_medium_bw.png"), 64, colours[i], glyph, grey=True)
-        textures.icon(out(root, s + "_resource.png"), 32, colours[i], glyph)
-        textures.icon(out(root, s + "_ring.png"), 64, colours[i], 0, ring=True)
     assets = tables.scene_assets(list(layouts.GROUPS))
     named = assets["MilestonesIcons"] + assets["LandmarksIcons"] + assets["Icons"] + assets["CharacterRank"]
     named += [b["Sprite"] for b in assets["ImposterBundles"]]
     for o in assets["OddFloors"]:
         named += [o["IconSprite"], o["ImageSprite"]]
     for i, sprite in enumerate(named):
+        if sprite in assets["Icons"]:
+            continue
         textures.icon(out(root, sprite + ".png"), 64, colours[i % len(colours)], (i * 97 + 31) & 0o777)
 
 

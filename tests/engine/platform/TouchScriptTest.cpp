@@ -86,13 +86,16 @@ TEST(TouchScriptTest, HeadlessHostReplaysAScriptFileIntoTheGamesInput) {
         if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
             line += ":back";
         }
+        if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape)) {
+            line += ":up";
+        }
         log.push_back(line);
     });
     loop.RunFrames(5);
     host.Stop();
     std::filesystem::remove(file);
     Engine::SceneManager::Reset();
-    EXPECT_EQ(log, (std::vector<std::string>{"0", "1:0", "1:2:back", "1:3", "0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"0", "1:0", "1:2:back", "1:3:up", "0"}));
 }
 
 TEST(TouchScriptTest, MissingScriptFileFailsTheStart) {

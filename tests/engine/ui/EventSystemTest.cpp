@@ -249,9 +249,24 @@ TEST_F(EventSystemTest, PlatformTouchesAndTheBackKeyFeedTheInputPhase) {
     Input::PressKey(KeyCode::Escape);
     Frames(1);
     EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(events->BackKeyDown());
+    EXPECT_FALSE(events->BackKeyReleased());
+    // A release queued in the frame of the press, or while held, comes a frame later.
+    Input::ReleaseKey(KeyCode::Escape);
+    Frames(1);
+    EXPECT_FALSE(events->BackKeyDown());
     EXPECT_TRUE(events->BackKeyReleased());
     Frames(1);
     EXPECT_FALSE(events->BackKeyReleased());
+    Input::PressKey(KeyCode::Escape);
+    Input::ReleaseKey(KeyCode::Escape);
+    Frames(1);
+    EXPECT_TRUE(events->BackKeyDown());
+    EXPECT_FALSE(events->BackKeyReleased());
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Frames(1);
+    EXPECT_TRUE(events->BackKeyReleased());
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
     loop->RemoveHook(settle);
     Input::Reset();
 }

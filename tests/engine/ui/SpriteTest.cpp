@@ -36,6 +36,8 @@ TEST(SpriteTest, LibraryReplacesSheetsByName) {
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "support/TempFolder.h"
 
 #include <filesystem>
@@ -73,6 +75,23 @@ TEST_F(SpriteSheetLoadTest, NamedSpritesWithRectsFromTheImagesTopLeft) {
     EXPECT_EQ(coin->rect, (Rect{0, 24, 32, 8}));
     EXPECT_EQ(coin->border, glm::vec4(1, 2, 3, 4));
     EXPECT_EQ(coin->UvMin(), glm::vec2(0, 1));
+    // Interface art drawn smaller than painted is sampled through mipmaps, never past its edges.
+    EXPECT_EQ(coin->texture->Filter(), Engine::FilterMode::Trilinear);
+    EXPECT_EQ(coin->texture->Wrap(), Engine::WrapMode::Clamp);
+}
+
+TEST(SpriteImageTest, AnImagesSpriteIsSampledThroughMipmapsUnlessPixelated) {
+    auto smooth = std::make_shared<Engine::Texture>(4, 4);
+    auto pixelated = std::make_shared<Engine::Texture>(4, 4);
+    pixelated->SetFilter(Engine::FilterMode::Point);
+    for (auto& texture : {smooth, pixelated}) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = texture;
+        Engine::UI::Image image;
+        image.SetSprite(sprite);
+    }
+    EXPECT_EQ(smooth->Filter(), Engine::FilterMode::Trilinear);
+    EXPECT_EQ(pixelated->Filter(), Engine::FilterMode::Point);
 }
 
 TEST_F(SpriteSheetLoadTest, GridSheetAndMalformedOnes) {
