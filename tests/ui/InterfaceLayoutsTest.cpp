@@ -4,6 +4,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
+#include "consent/GDPRWindowController.h"
 #include "ui/InterfaceLayouts.h"
 #include "ui/Loading.h"
 #include "ui/MessagePopup.h"
@@ -33,6 +34,7 @@ protected:
         _oldRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(shipped);
         Keldrin::RegisterInterfaceLayoutTypes();
+        Vantor::GDPRWindowController::RegisterLayoutTypes();   // The terms popup's layout is shipped too
         _canvas = &MakeCanvas("GameCanvas").GetGameObject();
     }
     void TearDown() override {
