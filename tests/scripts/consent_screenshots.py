@@ -34,9 +34,9 @@ def from_bottom(x, bottom, w, h):
 
 
 TITLE = card_rect(0, 380, 860, 180)
-DESCRIPTION = card_rect(0, 580, 860, 560)
-TERMS = from_bottom(0, 430, 800, 124)
-PRIVACY = from_bottom(0, 290, 800, 124)
+DESCRIPTION = card_rect(0, 580, 860, 540)
+TERMS = from_bottom(0, 432, 800, 150)
+PRIVACY = from_bottom(0, 268, 800, 150)
 ACCEPT = from_bottom(0, 70, 640, 180)
 
 
