@@ -44,14 +44,17 @@ void SetOutline(Text* text, glm::vec2 offset, glm::vec4 color) {
 } // namespace
 
 std::shared_ptr<Font> ConsentFont(const std::string& path, bool withFallbacks) {
-    static std::map<std::pair<std::string, bool>, std::shared_ptr<Font>> fonts;
-    auto& font = fonts[{path, withFallbacks}];
+    // Shared while a popup uses them; nothing outlives the last popup.
+    static std::map<std::pair<std::string, bool>, std::weak_ptr<Font>> fonts;
+    std::weak_ptr<Font>& cached = fonts[{path, withFallbacks}];
+    std::shared_ptr<Font> font = cached.lock();
     if (!font) {
         font = Font::Load(path);
         if (withFallbacks) {
             font->AddFallback(Font::Load("Fonts/NotoSans-Regular"));
             Text::AddScriptFallbacks(*font);
         }
+        cached = font;
     }
     return font;
 }
