@@ -1,49 +1,131 @@
 #include "consent/UserConsentLocalization.h"
 
+#include "consent/UserConsentTextRules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Vantor {
 
 namespace {
-constexpr const char* Keys[] = {"header", "description", "terms", "privacy", "accept"};
+
+constexpr const char* Prefix = "[Orvane User Consent Manager] ";
+constexpr const char* Fields[] = {"languageIso", "GDPRDescription", "GDPRAcceptButton", "GDPRHeader", "GDPRTermsButton",
+                                  "GDPRPrivacyButton"};
+
+std::runtime_error AssetError(const std::string& problem) {
+    return std::runtime_error(std::string(Prefix) + UserConsentLocalization::ResourcePath + ": " + problem);
 }
 
-UserConsentLocalization UserConsentLocalization::Load() {
-    return UserConsentLocalization(Engine::Resources::LoadJson(ResourcePath));
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
-UserConsentLocalization::UserConsentLocalization(Engine::Json languages) : _languages(std::move(languages)) {
-    if (!_languages.is_object() || !_languages.contains(DefaultLanguage) || !_languages[DefaultLanguage].is_object()) {
-        throw std::runtime_error(std::string("[Orvane User Consent Manager] ") + ResourcePath + ": no \"" + DefaultLanguage + "\" texts");
+UserConsentLanguage ReadEntry(const Engine::Json& entry, size_t index) {
+    std::string where = "localizations[" + std::to_string(index) + "]";
+    if (!entry.is_object()) {
+        throw AssetError(where + " must be an object");
     }
-    for (const char* key : Keys) {
-        const auto& texts = _languages[DefaultLanguage];
-        if (!texts.contains(key) || !texts[key].is_string()) {
-            throw std::runtime_error(std::string("[Orvane User Consent Manager] ") + ResourcePath + ": \"" + DefaultLanguage +
-                                     "." + key + "\" must be a text");
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (std::find_if(std::begin(Fields), std::end(Fields), [&](const char* f) { return it.key() == f; }) == std::end(Fields)) {
+            throw AssetError(where + " has an unknown field \"" + it.key() + "\"");
         }
     }
+    std::string values[std::size(Fields)];
+    for (size_t i = 0; i < std::size(Fields); ++i) {
+        if (!entry.contains(Fields[i]) || !entry[Fields[i]].is_string()) {
+            throw AssetError(where + "." + Fields[i] + " must be a text");
+        }
+        values[i] = entry[Fields[i]].get<std::string>();
+    }
+    return UserConsentLanguage{values[0], values[1], values[2], values[3], values[4], values[5]};
+}
+
+} // namespace
+
+std::string UserConsentLanguage::Header() const { return UserConsentTextRules::Field(languageIso, GDPRHeader); }
+std::string UserConsentLanguage::Accept() const { return UserConsentTextRules::Field(languageIso, GDPRAcceptButton); }
+std::string UserConsentLanguage::Terms() const { return UserConsentTextRules::Field(languageIso, GDPRTermsButton); }
+std::string UserConsentLanguage::Privacy() const { return UserConsentTextRules::Field(languageIso, GDPRPrivacyButton); }
+
+std::string UserConsentLanguage::Description(const std::string& companyName) const {
+    return UserConsentTextRules::Description(languageIso, GDPRDescription, companyName);
+}
+
+bool UserConsentLanguage::FallbackIso(const std::string& iso) const { return UserConsentTextRules::FallbackIso(languageIso, iso); }
+
+UserConsentLocalization UserConsentLocalization::Load() {
+    return UserConsentLocalization(Engine::Resources::LoadJson(ResourcePath), GetCurrentLanguage());
+}
+
+UserConsentLocalization::UserConsentLocalization(const Engine::Json& asset, const std::string& deviceCode) {
+    if (!asset.is_object() || !asset.contains("localizations") || !asset["localizations"].is_array()) {
+        throw AssetError("needs \"localizations\", a list of languages");
+    }
+    const Engine::Json& list = asset["localizations"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        localizations.push_back(ReadEntry(list[i], i));
+    }
+    UserConsentTextRules::Choice choice = UserConsentTextRules::ChooseLanguage(Isos(), deviceCode);
+    currentLanguage = choice.currentLanguage;
+    currentLanguageIndex = choice.currentLanguageIndex ? static_cast<int>(*choice.currentLanguageIndex) : -1;
+}
+
+std::string UserConsentLocalization::GetCurrentLanguage() {
+    return UserConsentTextRules::DeviceLanguageCode([](const char* name) { return std::getenv(name); });
+}
+
+std::vector<std::string> UserConsentLocalization::Isos() const {
+    std::vector<std::string> isos;
+    isos.reserve(localizations.size());
+    for (const auto& l : localizations) {
+        isos.push_back(l.languageIso);
+    }
+    return isos;
+}
+
+const UserConsentLanguage& UserConsentLocalization::GetLocalization() const {
+    std::optional<size_t> at = UserConsentTextRules::FindEntry(Isos(), currentLanguage);
+    if (!at) {
+        throw std::runtime_error(std::string(Prefix) + "No localization for language " + currentLanguage + "!");
+    }
+    return localizations[*at];
 }
 
 void UserConsentLocalization::SetLanguage(const std::string& code) {
-    if (_languages.contains(code) && _languages[code].is_object()) {
-        _language = code;
+    std::string lower = Lower(code);
+    std::optional<size_t> at = UserConsentTextRules::FindEntry(Isos(), lower);
+    if (!at) {
+        throw std::runtime_error(std::string(Prefix) + "No localization for language " + code + "!");
     }
+    currentLanguage = localizations[*at].languageIso;      // As written: later lookups match it by its base language
+}
+
+std::string UserConsentLocalization::GetGDPRHeaderLocalized() const { return GetLocalization().Header(); }
+
+std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::string& companyName) const {
+    return GetLocalization().Description(companyName);
+}
+
+std::string UserConsentLocalization::GetGDPRTermsButtonTextLocalized() const {
+    return UserConsentTextRules::LinkButtonText(GetLocalization().Terms());
+}
+
+std::string UserConsentLocalization::GetGDPRPrivacyButtonTextLocalized() const {
+    return UserConsentTextRules::LinkButtonText(GetLocalization().Privacy());
+}
+
+std::string UserConsentLocalization::GetAcceptText() const {
+    return UserConsentTextRules::Field("", GetLocalization().Accept());   // Any other language's rule: trimmed
 }
 
 GdprTexts UserConsentLocalization::Texts(const std::string& companyName) const {
-    const auto& own = _languages[_language];
-    const auto& fallback = _languages[DefaultLanguage];
-    auto text = [&](const char* key) {
-        return (own.contains(key) && own[key].is_string() ? own : fallback)[key].get<std::string>();
-    };
-    GdprTexts texts{text("header"), text("description"), text("terms"), text("privacy"), text("accept")};
-    const std::string placeholder = "<companyname>";
-    for (size_t at = texts.Description.find(placeholder); at != std::string::npos; at = texts.Description.find(placeholder, at)) {
-        texts.Description.replace(at, placeholder.size(), companyName);
-        at += companyName.size();
-    }
-    return texts;
+    return GdprTexts{GetGDPRHeaderLocalized(), GetGDPRDescriptionLocalized(companyName), GetGDPRTermsButtonTextLocalized(),
+                     GetGDPRPrivacyButtonTextLocalized(), GetAcceptText(), GetIsHindi(), IsOverflowRequired(), GetIsThai(),
+                     GetIsArabic()};
 }
 
 } // namespace Vantor

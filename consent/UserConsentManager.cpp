@@ -111,10 +111,11 @@ Engine::Task<void> UserConsentManager::ShowGdprPopup(bool fromSettings, std::opt
     if (languageCode && !languageCode->empty()) {
         _userConsentLocalization.SetLanguage(*languageCode);
     }
+    // The texts first: a language without them fails before a popup is left on screen.
+    GdprTexts texts = _userConsentLocalization.Texts(_userConsentSettings->CompanyName());
     GDPRWindowController& popup = GDPRWindowController::Create(_userConsentSettings->PopupTemplate());
     _activeGdprWindowController = &popup;
     _activeGdprWindowFromSettings = fromSettings;
-    GdprTexts texts = _userConsentLocalization.Texts(_userConsentSettings->CompanyName());
     // Shared with the close action, which may run after this task's frame is gone.
     auto state = std::make_shared<int>(0);                 // 0 open, 1 confirmed, -1 gone unconfirmed
     GDPRWindowController* self = &popup;
@@ -139,8 +140,10 @@ Engine::Task<void> UserConsentManager::ShowGdprPopup(bool fromSettings, std::opt
             }
             Engine::GameObject::Destroy(self->GetGameObject());
         },
-        texts, _userConsentSettings->TermsLink(), _userConsentSettings->PrivacyLink(), _userConsentSettings->CompanyName(),
-        _userConsentSettings->CompanyLogo(), _userConsentSettings->HeaderImage());
+        texts.Header, texts.Description, texts.TermsButton, texts.PrivacyButton, _userConsentSettings->TermsLink(),
+        _userConsentSettings->PrivacyLink(), texts.AcceptButton, texts.IsHindi, texts.IsOverflowRequired, texts.IsThai,
+        texts.IsArabic, _userConsentSettings->CompanyName(), _userConsentSettings->CompanyLogo(),
+        _userConsentSettings->HeaderImage());
     if (!fromSettings) {
         Log("GDPR window is shown! Wait for confirmation");
     }

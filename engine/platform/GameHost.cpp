@@ -1,9 +1,12 @@
 #include "engine/platform/GameHost.h"
 
 #include "engine/Log.h"
+#include "engine/OpenUrl.h"
 #include "engine/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+
+#include <SDL.h>
 
 namespace Engine {
 
@@ -48,6 +51,7 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
         _loop.SetBackend(_window.get());
         // In the background the sound stops with the frames and resumes where it was.
         _window->SetPauseHandler([this](bool paused) { _audio.SetPaused(paused); });
+        SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     }
     _loop.SetTargetFrameRate(options.targetFrameRate);
     _render->Attach(_loop);
@@ -116,6 +120,7 @@ void GameHost::Stop() {
     // GL objects go while the context is still current.
     _render.reset();
     if (_window) {
+        SetUrlOpener(nullptr);
         _loop.SetBackend(nullptr);
         _window.reset();
     }

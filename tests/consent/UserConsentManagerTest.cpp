@@ -198,6 +198,23 @@ TEST_F(UserConsentManagerTest, ThePopupFromTheSettingsLeavesTheStoredAnswer) {
     EXPECT_FALSE(manager->GdprConsent());
 }
 
+TEST_F(UserConsentManagerTest, APopupInAnotherLanguageShowsItsTextsAndAnUnknownOneFails) {
+    auto arabic = manager->ShowGdprPopup(true, std::string("ar"));
+    ASSERT_NE(manager->ActiveGdprWindow(), nullptr);
+    EXPECT_TRUE(manager->ActiveGdprWindow()->Texts().IsArabic);
+    EXPECT_TRUE(manager->ActiveGdprWindow()->Texts().IsOverflowRequired);
+    EXPECT_TRUE(manager->CloseGdprPopup());
+    ASSERT_TRUE(RunUntil(arabic, 2));
+    EXPECT_NO_THROW(arabic.Result());
+
+    auto unknown = manager->ShowGdprPopup(true, std::string("tlh-QO"));
+    ASSERT_TRUE(RunUntil(unknown, 2));
+    EXPECT_TRUE(unknown.IsFaulted());
+    EXPECT_EQ(manager->ActiveGdprWindow(), nullptr);        // No popup was left behind
+    EXPECT_TRUE(Engine::SceneManager::ActiveScene().RootObjects().empty() ||
+                !Engine::SceneManager::ActiveScene().RootObjects().back()->GetComponent<GDPRWindowController>());
+}
+
 TEST_F(UserConsentManagerTest, CloseGdprPopupClosesOnlyAPopupFromTheSettings) {
     EXPECT_FALSE(manager->CloseGdprPopup());
     EXPECT_TRUE(Logged("GDPR window controller not initialized!"));

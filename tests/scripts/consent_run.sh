@@ -36,8 +36,8 @@ host=$(sed -n 's/^listening on \(.*\)$/http:\/\/\1/p' "$work/server.txt")
 cat >"$work/services.json" <<JSON
 {"consent": {"regionsHost": "$host", "geoIpHost": "$host", "sdk": $sdk}, "network": $network}
 JSON
-# The accept button sits in the middle of the default 540x1170 window.
-echo "tap 40 0 270 585" >"$work/accept.txt"
+# The accept button sits at the foot of the card, in the middle of the default 540x1170 window (touches count from the bottom).
+echo "tap 40 0 270 250" >"$work/accept.txt"
 
 run() {   # LOG [more options]
     local out=$1

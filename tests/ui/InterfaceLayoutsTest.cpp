@@ -9,6 +9,7 @@
 #include "core/Localization.h"
 #include "engine/SystemLanguage.h"
 #include "tower/ResourcesController.h"
+#include "consent/GDPRWindowController.h"
 #include "ui/InterfaceLayouts.h"
 #include "ui/Loading.h"
 #include "ui/MessagePopup.h"
@@ -38,6 +39,7 @@ protected:
         _oldRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(shipped);
         Keldrin::RegisterInterfaceLayoutTypes();
+        Vantor::GDPRWindowController::RegisterLayoutTypes();   // The terms popup's layout is shipped too
         _canvas = &MakeCanvas("GameCanvas").GetGameObject();
     }
     void TearDown() override {
