@@ -260,7 +260,7 @@ void LevelsController::Update() {
     _savingProgress.Tick();
     _boosters->DoubleMoney().Update();
     _boosters->DoubleSpeed().Update();
-    _tournamentFeature->Tick();
+    _tournamentFeature->Update();
     _clock->Tick(dt);
 
     _timeToNextInternetCheck -= dt;

@@ -173,6 +173,18 @@ void Analytics::BonusChestClicked() { SendEvent("bonus_chest_clicked"); }
 
 void Analytics::BonusChestFalled() { SendEvent("bonus_chest_falled"); }
 
+void Analytics::SendCreateTournament(int levelsCount) { SendEvent("create_tournament", {{"floors_count", levelsCount}}); }
+
+void Analytics::SendEndTournament(int place, int floors) {
+    SendEvent("end_tournament", {{"place", place}, {"floors_built", floors}});
+}
+
+void Analytics::SendTournamentClicked(bool isEnded) { SendEvent("tournament_clicked", {{"is_ended", isEnded}}); }
+
+void Analytics::OpenedFromNotification(std::string_view identifier) {
+    SendEvent("opened_from_notification", {{"notification_id", identifier}});
+}
+
 void Analytics::SendLevelStart(int level, std::string_view location) {
     Current().Mobile->Send("level_start", {{"level", level}, {"location", location}});
     Current().Mobile->SendEventsBuffer();

@@ -59,6 +59,10 @@ public:
     static void SendHardCurrency(int gems);
     static void BonusChestClicked();
     static void BonusChestFalled();
+    static void SendCreateTournament(int levelsCount);              // "create_tournament"
+    static void SendEndTournament(int place, int floors);           // "end_tournament", place from 1
+    static void SendTournamentClicked(bool isEnded);                // "tournament_clicked"
+    static void OpenedFromNotification(std::string_view identifier); // "opened_from_notification"
     static void SendLevelStart(int level, std::string_view location);              // Mobile backend only
     static void SendLevelFinish(int level, int seconds, std::string_view location); // Mobile backend only
     static void SendLowFPS(int fps, float seconds, int frames, int slowFrames);

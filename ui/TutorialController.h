@@ -4,9 +4,11 @@
 #include "engine/Container.h"
 
 #include <functional>
+#include <memory>
 
 namespace Keldrin {
 
+struct CharacterInfo;
 class LevelsController;
 
 class TutorialController : public Engine::Injectable<TutorialController> {
@@ -19,10 +21,18 @@ public:
     // Ends the offer scene on screen: watched runs its confirm action, declining drops it.
     void FinishOffer(bool watched);
     bool IsOfferShown() const { return static_cast<bool>(_pendingConfirm); }
+    // The new-character scene; end runs when the player takes the character.
+    void ShowNewCharacter(std::shared_ptr<const CharacterInfo> character, int level, std::function<void()> end);
+    void FinishNewCharacter();
+    const CharacterInfo* NewCharacterShown() const { return _newCharacter.get(); }
+    int NewCharacterLevel() const { return _newCharacterLevel; }
 
 private:
     Engine::Lazy<LevelsController> _levelsController;
     std::function<void()> _pendingConfirm;
+    std::shared_ptr<const CharacterInfo> _newCharacter;
+    int _newCharacterLevel = 0;
+    std::function<void()> _newCharacterEnd;
 };
 
 } // namespace Keldrin

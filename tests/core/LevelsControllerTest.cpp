@@ -162,6 +162,7 @@ TEST_P(LoadingRoutineTest, LoadsAtOnceAndFinishesWhenTheServerAnswers) {
         WriteSave(save);
     } else if (c.record == 2) {
         WriteSave(Earth(5));
+        TestSupport::WriteTournamentFile(SaveFiles::Tournament(), TestSupport::SampleTournament(serverTicks));
     }
     if (c.server == 1) {
         server.SetDelay(0.3);
@@ -180,7 +181,8 @@ TEST_P(LoadingRoutineTest, LoadsAtOnceAndFinishesWhenTheServerAnswers) {
     ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
     EXPECT_FALSE(Game<UIController>().IsLoadingShown());
     EXPECT_EQ(Game<GameClock>().IsStarted(), c.server != 2);
-    EXPECT_EQ(Game<TournamentFeature>().IsOnline, c.server != 2);
+    // Only a tournament in progress can be offline.
+    EXPECT_EQ(Game<TournamentFeature>().IsOffline, c.record == 2 && c.server == 2);
     EXPECT_EQ(Levels().IsSavingScheduled(), c.record != 0);
 }
 
@@ -215,6 +217,7 @@ TEST_F(GameRunTest, ReachabilityIsCheckedAfter20SecondsThenEvery5) {
         return reachable;
     });
     WriteSave(Earth(5));
+    TestSupport::WriteTournamentFile(SaveFiles::Tournament(), TestSupport::SampleTournament(serverTicks));
     StartGame(false);   // 0.1 s
     Frames(79, 0.25);   // 19.85 s
     EXPECT_EQ(checks, 0);
@@ -232,13 +235,13 @@ TEST_F(GameRunTest, ReachabilityIsCheckedAfter20SecondsThenEvery5) {
     reachable = false;
     Frames(21, 0.25);
     EXPECT_EQ(checks, 3);
-    EXPECT_FALSE(Game<TournamentFeature>().IsOnline);
+    EXPECT_TRUE(Game<TournamentFeature>().IsOffline);
     ServerTimeClient::SetHost(server.BaseUrl());
     reachable = true;
     Frames(21, 0.25);
     EXPECT_EQ(checks, 4);
     EXPECT_TRUE(WaitFor([&] { return Game<GameClock>().IsStarted(); }));
-    EXPECT_TRUE(Game<TournamentFeature>().IsOnline);
+    EXPECT_FALSE(Game<TournamentFeature>().IsOffline);
 }
 
 TEST_F(GameRunTest, ForcedSaveKeepsTheTimerAsItWas) {
@@ -679,8 +682,10 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     BlocksLeft(0);
     Game<InterstitialPolicy>() = InterstitialPolicy();
     auto& tournament = Game<TournamentFeature>();
-    tournament.Continue(TournamentFeature::Tournament(serverTicks, 86400.0f, 1.0f, 0.0f,
-        {TournamentFeature::Player(0, 9, "rival", false), TournamentFeature::Player(1, 7, "player", true)}, false));
+    auto record = TestSupport::SampleTournament(serverTicks, 7);
+    record.Players[0].Floors = 9;
+    ASSERT_TRUE(tournament.Continue(record));
+    tournament.IsEnabled = true;
     Analytics::FirebaseLoaded();
 
     auto probe = std::make_shared<FloorEndProbe>();
@@ -812,8 +817,16 @@ TEST_F(FloorEndTest, TournamentIsCreatedOnlyWhenEveryConditionHolds) {
         if (c.drawn) {
             draws.push_back({Engine::RandomDrawKind::Int, 0, 3, static_cast<double>(c.draw)});
         }
-        EXPECT_EQ(random->Draws(), draws) << c.name;
         bool created = tournament.Current && tournament.Current->StartTimestamp == serverTicks;
+        // A new tournament then draws its seed, its scale and the 19 opponents' names.
+        std::vector<Engine::RandomDraw> made = random->Draws();
+        if (created) {
+            ASSERT_EQ(made.size(), 22u) << c.name;
+            EXPECT_EQ(made[1], (Engine::RandomDraw{Engine::RandomDrawKind::Int, 1, 2001, made[1].result})) << c.name;
+            EXPECT_EQ(made[2], (Engine::RandomDraw{Engine::RandomDrawKind::Int, 280, 350, made[2].result})) << c.name;
+            made.resize(1);
+        }
+        EXPECT_EQ(made, draws) << c.name;
         EXPECT_EQ(created, c.created) << c.name;
         if (created) {
             // Made after the floor was counted: the new one starts at 0 floors.
