@@ -103,7 +103,7 @@ void TournamentFeature::SetOnline(int64_t now) {
     if (left > 0.0) {
         IsEnabled = true;
         _lastSeconds = -1;
-        RunAfterDelay(static_cast<float>(left), [this] { End(); });
+        RunAfterDelay(left, [this] { End(); });
         UpdatePlayers();
         _ui->ShowTournamentButton();
     } else {
@@ -130,7 +130,8 @@ void TournamentFeature::Update() {
     const float dt = Engine::Time::UnscaledDeltaTime();
     // Real time: the countdown goes on while an ad holds the time scale at 0.
     if (_time > 0.0f && !_isPaused) {
-        _time -= dt;
+        _left -= static_cast<double>(dt);
+        _time = static_cast<float>(_left);
         if (_time <= 0.0f && _action) {
             auto action = _action;
             action();
@@ -144,6 +145,11 @@ void TournamentFeature::Update() {
             _timeToNextPlayersUpdate = PlayersUpdatePeriod;
         }
     }
+}
+
+void TournamentFeature::RunAfterDelay(double seconds, std::function<void()> action) {
+    TimeFeature::RunAfterDelay(static_cast<float>(seconds), std::move(action));
+    _left = seconds;
 }
 
 void TournamentFeature::UpdateTexts() {

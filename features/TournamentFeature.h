@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,9 @@ public:
     const std::string& GetTimeString() const { return _lastTimeString; }
     const std::string& GetShortTimeString() const { return _lastShortTimeString; }
     void UpdatePlayers();                          // Recomputes the opponents and re-sorts
+    // Arms the countdown; the remaining time is counted in double precision, since single-precision
+    // steps of one frame from 48 hours down round by a large share of the frame.
+    void RunAfterDelay(double seconds, std::function<void()> action);
 
     float GetPlayerResults(int number) const;
     static float Figure(float n, float seed, float percent);
@@ -104,6 +108,7 @@ private:
     TextBuilder _timeBuilder{128};
     TextBuilder _shortTimeBuilder{32};
     float _timeToNextPlayersUpdate = PlayersUpdatePeriod;
+    double _left = -1.0;
 };
 
 } // namespace Keldrin
