@@ -1,15 +1,9 @@
 #include "features/TournamentFeature.h"
 
-#include "core/LevelsController.h"
-#include "core/Localization.h"
-#include "core/SaveFiles.h"
-#include "core/StartupFixture.h"
+#include "features/TournamentFixture.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "features/GameClock.h"
-#include "support/SaveSamples.h"
-#include "support/TempFolder.h"
-#include "ui/UIController.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +14,6 @@
 namespace Keldrin {
 namespace {
 
-constexpr int64_t Second = GameClock::TicksPerSecond;
-constexpr int64_t T = 639000000000000000LL;   // Some moment in game clock ticks
-constexpr int64_t Hour = 3600 * Second;
 
 TEST(TournamentFigureTest, WeightsOfTheOpponents) {
     // max(1.3^(n - 18) * 1.015 - 0.015, 0): 0 and 1 below zero, 18 exactly one.
@@ -52,47 +43,6 @@ TEST(TournamentFigureTest, MidwayValuesWorkedByHand) {
         EXPECT_NEAR(TournamentFeature::Figure(3.0f, 7.0f, c.percent), c.expected, 2e-5f) << c.percent;
     }
 }
-
-// The game scene offline over a temporary folder; the tournament is driven by hand.
-class TournamentTest : public StartupFixture {
-protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        _oldFolder = SaveFiles::Folder();
-        SaveFiles::SetFolder(folder.Path().string());
-        LevelsController::SetReachability([] { return true; });
-        Install();
-        LoadGameScene();
-        Frames(1);
-    }
-    void TearDown() override {
-        Engine::Random::SetSource(nullptr);
-        Engine::Time::SetTimeScale(1.0f);
-        Engine::SceneManager::Reset();
-        LevelsController::SetReachability(nullptr);
-        SaveFiles::SetFolder(_oldFolder);
-        StartupFixture::TearDown();
-    }
-
-    TournamentFeature& Feature() { return Game<TournamentFeature>(); }
-    UIController& Ui() { return Game<UIController>(); }
-    const std::string& Text(std::string_view key) { return Game<Localization>()[key]; }
-    // A created tournament with seed 7 and scale 300, its remaining time set.
-    void CreateWithLeft(float left) {
-        auto random = std::make_shared<Engine::ScriptedRandom>();
-        random->Push({7, 300});
-        Engine::Random::SetSource(random);
-        Feature().Create(T);
-        Engine::Random::SetSource(nullptr);
-        SetLeft(left);
-    }
-    void SetLeft(float left) { Feature().RunAfterDelay(left, [this] { Feature().End(); }); }
-
-    TestSupport::TempFolder folder;
-
-private:
-    std::string _oldFolder;
-};
 
 TEST_F(TournamentTest, CreateDrawsTheTableAndShowsTheButton) {
     auto random = std::make_shared<Engine::ScriptedRandom>();
