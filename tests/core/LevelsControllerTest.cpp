@@ -866,10 +866,10 @@ TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns
         if (c.clock) {
             Game<GameClock>().Start(serverTicks);
         }
-        NotificationController::Service()->Schedule({"earlier", "t", "x", 10.0});
+        NotificationController::Service()->Schedule({"earlier", "t", "x", 10.0, {}, {}, {}, 0});
         Engine::FrameLoop::SendApplicationPause(true);
         auto scheduled = Scheduled("");
-        auto reminders = Scheduled("global_");
+        auto reminders = Scheduled("reminder_");
         if (c.floorsLeft == 0) {
             // Nothing is touched: the earlier one stays and nothing is added.
             ASSERT_EQ(scheduled.size(), 1u) << c.name;
@@ -877,9 +877,12 @@ TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns
         } else {
             EXPECT_TRUE(Scheduled("earlier").empty()) << c.name;
             ASSERT_EQ(reminders.size(), 3u) << c.name;
-            for (const auto& r : reminders) {
-                EXPECT_EQ(r.Title, "milestone_" + std::to_string(c.milestone)) << c.name;
-                EXPECT_EQ(r.Text, std::to_string(c.floorsLeft)) << c.name;
+            auto& texts = Game<Localization>();
+            const std::string body = texts.GetLeftUntilMilestonePhrase(c.floorsLeft, c.milestone);
+            for (size_t i = 0; i < reminders.size(); ++i) {
+                EXPECT_EQ(reminders[i].Id, "reminder_" + std::to_string(i + 1)) << c.name;
+                EXPECT_EQ(reminders[i].Title, texts["so_close"]) << c.name;
+                EXPECT_EQ(reminders[i].Text, body) << c.name;
             }
             EXPECT_EQ(QueueEnd().size(), 1u) << c.name;
         }
