@@ -22,11 +22,12 @@ public:
     void CancelAllScheduled() override;
     void CancelAllDisplayed() override;
     std::optional<std::string> GetLastIntent() override;
-    void RequestPermission() override { _permissionRequested = true; }
+    void RequestPermission() override { ++_permissionRequests; }
     std::vector<ScheduledNotification> Scheduled() const override { return _scheduled; }
     const std::vector<ScheduledNotification>& Displayed() const { return _displayed; }
     const std::optional<NotificationChannel>& Channel() const { return _channel; }
-    bool PermissionRequested() const { return _permissionRequested; }
+    bool PermissionRequested() const { return _permissionRequests > 0; }
+    int PermissionRequests() const { return _permissionRequests; }
     // The next return to the app reports this id, as a tapped notification would.
     void SetOpenedFromNotification(std::string id) { _openedFrom = std::move(id); }
     // An id the switch accepts: 1 to 64 printable ASCII characters.
@@ -44,7 +45,7 @@ private:
     std::vector<ScheduledNotification> _scheduled;
     std::vector<ScheduledNotification> _displayed;
     std::optional<std::string> _openedFrom;
-    bool _permissionRequested = false;
+    int _permissionRequests = 0;
 };
 
 } // namespace Keldrin
