@@ -65,7 +65,6 @@ TEST_F(TournamentFlowTest, ButtonWhileRunningOrOfflineOpensThePopup) {
     CreateWithLeft(1000.0f);
     Ui().TournamentButtonClicked.Raise();
     EXPECT_TRUE(Ui().IsTournamentPopupShow());
-    Feature().Current->Players.back().IsPlayer = true;
     Feature().SetOffline();
     Ui().TournamentButtonClicked.Raise();
     EXPECT_EQ(Ui().TournamentShows(), 2);
