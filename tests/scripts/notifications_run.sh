@@ -12,16 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 printf '{"cons": 1, "constpver": "1.0"}' >"$work/data/settings"
 "$savetool" pack "$save" "$work/data/saving"
 
-# The server runs until its stdin closes, which happens when this script ends.
-mkfifo "$work/server-in"
-"$server" --time 2026-12-29-10-00-00 --step 3600 <"$work/server-in" >"$work/server.txt" 2>&1 &
-exec 3>"$work/server-in"
-for _ in $(seq 100); do
-    grep -q 'listening on' "$work/server.txt" && break
-    sleep 0.05
-done
-host=$(sed -n 's/^listening on \(.*\)$/http:\/\/\1/p' "$work/server.txt")
-[ -n "$host" ] || fail "time server did not start: $(cat "$work/server.txt")"
+source "$(dirname "$0")/loopback.sh"
+start_loopback "$work" "time server" "$server" --time 2026-12-29-10-00-00 --step 3600
 echo "{\"serverTime\": {\"host\": \"$host\"}}" >"$work/services.json"
 
 run() {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -67,18 +68,24 @@ TEST(TouchScriptTest, BadLinesNameTheFileAndLine) {
     }
 }
 
+// A headless, silent host replaying the script.
+Engine::HostOptions HeadlessWith(const std::string& script, std::optional<long> frames = std::nullopt) {
+    Engine::HostOptions options;
+    options.headless = true;
+    options.audio = false;
+    options.script = script;
+    options.frames = frames;
+    return options;
+}
+
 TEST(TouchScriptTest, HeadlessHostReplaysAScriptFileIntoTheGamesInput) {
     auto file = std::filesystem::temp_directory_path() / ("keldrin-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "hold 1 3 0 100 200\nkey 2 escape\n";
     Engine::Input::Reset();
     Engine::FrameLoop loop;
     Engine::GameHost host(loop);
-    Engine::HostOptions options;
-    options.headless = true;
-    options.audio = false;
-    options.script = file.string();
     std::string error;
-    ASSERT_TRUE(host.Start(options, error)) << error;
+    ASSERT_TRUE(host.Start(HeadlessWith(file.string()), error)) << error;
     std::vector<std::string> log;
     loop.AddHook(Engine::FramePhase::Update, [&] {
         std::string line = std::to_string(Engine::Input::TouchCount());
@@ -117,13 +124,8 @@ TEST(TouchScriptTest, BackgroundStepLeavesAfterItsFrameAndReturnsUnlessItIsTheLa
     Engine::GameObject::Create("probe").AddComponent<LifetimeProbe>();
     Engine::FrameLoop loop;
     Engine::GameHost host(loop);
-    Engine::HostOptions options;
-    options.headless = true;
-    options.audio = false;
-    options.script = file.string();
-    options.frames = 4;
     std::string error;
-    ASSERT_TRUE(host.Start(options, error)) << error;
+    ASSERT_TRUE(host.Start(HeadlessWith(file.string(), 4), error)) << error;
     loop.RunFrames(4);
     host.Stop();
     std::filesystem::remove(file);
