@@ -1,6 +1,9 @@
 #include "features/TournamentFeature.h"
 
+#include "core/TowerState.h"
 #include "features/TournamentFixture.h"
+#include "services/Analytics.h"
+#include "services/AnalyticsBackend.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "features/GameClock.h"
@@ -49,6 +52,7 @@ TEST_F(TournamentTest, CreateDrawsTheTableAndShowsTheButton) {
     random->Push({7, 300});
     Engine::Random::SetSource(random);
     Analytics::FirebaseLoaded();
+    Game<TowerState>().LevelsCount = 7;
     Feature().Create(T);
     const auto& t = *Feature().Current;
     EXPECT_EQ(t.StartTimestamp, T);
@@ -72,6 +76,13 @@ TEST_F(TournamentTest, CreateDrawsTheTableAndShowsTheButton) {
     EXPECT_TRUE(Feature().IsEnabled);
     EXPECT_FLOAT_EQ(Feature().Time(), 172800.0f);
     EXPECT_TRUE(Ui().IsTournamentButtonShown());
+    std::vector<Engine::Json> created;
+    for (const auto& r : Analytics::Backends().General->File().Records()) {
+        if (r.value("event", "") == "create_tournament") {
+            created.push_back(r["parameters"]);
+        }
+    }
+    EXPECT_EQ(created, (std::vector<Engine::Json>{{{"floors_count", 7}}}));
 }
 
 TEST_F(TournamentTest, OpponentsFollowTheirCurvesAndTheTableIsStable) {
