@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "services/FileNotificationsService.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -64,7 +66,11 @@ std::string CommandLine::Usage() {
            "  --lang NAME         system language, such as German or pt_BR (default: from the locale)\n"
            "  --floors-report N   print N generated floors (recipe, size, order flags) and exit\n"
            "  --services FILE     behaviour of the outside services' stand-ins (JSON)\n"
-           "  --help              print this text\n";
+           "  --help              print this text\n"
+           "inspection switches (for runs, not features):\n"
+           "  --opened-from-notification ID\n"
+           "                      the next return from the background comes from the notification ID\n"
+           "                      (1 to 64 printable characters)\n";
 }
 
 std::string CommandLine::DefaultDataDir() {
@@ -94,6 +100,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         {"--lang", [&](const std::string& v) { cl.language = ParseLanguage(v); return cl.language.has_value(); }},
         {"--floors-report", [&](const std::string& v) { long n = 0; bool ok = ParseNumber(v, n) && n >= 0 && n <= 100000; cl.floorsReport = static_cast<int>(n); return ok; }},
         {"--services", [&](const std::string& v) { cl.services = v; return !v.empty(); }},
+        {"--opened-from-notification", [&](const std::string& v) {
+            cl.openedFromNotification = v;
+            return FileNotificationsService::IsValidIntent(v);
+        }},
     };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -27,6 +27,8 @@ struct CommandLine {
     std::optional<Engine::SystemLanguage> language; // --lang NAME: the system language ("German", or a locale such as "de_DE")
     std::optional<int> floorsReport;  // --floors-report N: print N generated floors and exit
     std::string services;             // --services FILE: how the stand-ins of outside services behave (JSON)
+    // Inspection switches, for runs rather than features:
+    std::optional<std::string> openedFromNotification; // --opened-from-notification ID: the next return reports ID
 
     // Parses argv; on a bad option returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -12,7 +12,9 @@
 #include "engine/ui/UIRenderer.h"
 #include "engine/ui/UiDemoScene.h"
 #include "engine/SystemLanguage.h"
+#include "features/NotificationController.h"
 #include "services/DesktopServices.h"
+#include "services/FileNotificationsService.h"
 #include "services/ServicesConfig.h"
 #include "tower/FloorsReport.h"
 #include "tower/TowerDemo.h"
@@ -66,6 +68,11 @@ int main(int argc, char** argv) {
         // Without the data folder the services still run, in memory.
         Engine::Log::Warning(std::string("Outside services without the data folder: ") + e.what());
         services = std::make_unique<Keldrin::DesktopServices>(servicesConfig, std::string());
+    }
+    if (cl->openedFromNotification) {
+        if (auto* notifications = dynamic_cast<Keldrin::FileNotificationsService*>(Keldrin::NotificationController::Service())) {
+            notifications->SetOpenedFromNotification(*cl->openedFromNotification);
+        }
     }
     if (cl->language) {
         Engine::SetSystemLanguage(cl->language);

@@ -277,7 +277,7 @@ void LevelsController::Update() {
     _savingProgress.Tick();
     _boosters->DoubleMoney().Update();
     _boosters->DoubleSpeed().Update();
-    _tournamentFeature->Tick();
+    _tournamentFeature->Update();
     _clock->Tick(dt);
     _building->Tick(dt);
 

@@ -19,6 +19,7 @@ public:
     virtual std::optional<std::vector<uint8_t>> ReadSavedGame(const std::string& name) = 0;
     // Replaces the saved game; false when it could not be written.
     virtual bool WriteSavedGame(const std::string& name, const std::vector<uint8_t>& data, int64_t playedMinutes) = 0;
+    virtual std::string UserName() const { return {}; }                           // Of the signed-in player
 };
 
 } // namespace Keldrin

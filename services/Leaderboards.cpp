@@ -59,6 +59,14 @@ void Leaderboards::SwitchLeaderboard(int index) {
 }
 
 Leaderboards::State Leaderboards::GetState() { return S().state; }
+
+std::string Leaderboards::GetUserName(const std::string& fallback) {
+    std::string name;
+    if (S().state == State::SignedIn && Service()) {
+        name = Service()->UserName();
+    }
+    return name.empty() ? fallback : name;
+}
 const std::string& Leaderboards::CurrentId() { return S().currentId; }
 int Leaderboards::UserRank() { return S().rank; }
 

@@ -23,6 +23,7 @@ public:
     static void Report(int floor);                                     // When signed in; the result is ignored
     static void SwitchLeaderboard(int index);                          // 0 the Earth, 1 the Moon; resets the rank
     static State GetState();
+    static std::string GetUserName(const std::string& fallback);      // The signed-in player's name, else fallback
     static const std::string& CurrentId();
     static int UserRank();
     static void Reset();                                               // Back to not signed in (tests)

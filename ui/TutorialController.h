@@ -6,6 +6,7 @@
 #include "engine/ObjectHandle.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine::UI {
 class Button;
@@ -13,6 +14,7 @@ class Button;
 
 namespace Keldrin {
 
+struct CharacterInfo;
 class LevelsController;
 
 class TutorialController : public Engine::Injectable<TutorialController> {
@@ -39,6 +41,11 @@ public:
     // Ends the offer scene on screen: watched runs its confirm action, declining drops it.
     void FinishOffer(bool watched);
     bool IsOfferShown() const { return static_cast<bool>(_pendingConfirm); }
+    // The new-character scene; end runs when the player takes the character.
+    void ShowNewCharacter(std::shared_ptr<const CharacterInfo> character, int level, std::function<void()> end);
+    void FinishNewCharacter();
+    const CharacterInfo* NewCharacterShown() const { return _newCharacter.get(); }
+    int NewCharacterLevel() const { return _newCharacterLevel; }
 
 private:
     void FirstHallClicked();
@@ -50,6 +57,9 @@ private:
     Engine::ObjectHandle _fastBuildObject;                 // The button's object, to unhook only a live button
     Engine::EventHandle _fastBuildClicked{};
     int _step = -1;
+    std::shared_ptr<const CharacterInfo> _newCharacter;
+    int _newCharacterLevel = 0;
+    std::function<void()> _newCharacterEnd;
 };
 
 } // namespace Keldrin

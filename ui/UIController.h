@@ -5,10 +5,12 @@
 #include "core/TextBuilder.h"
 #include "engine/Container.h"
 #include "engine/render/CameraView.h"
+#include "engine/Event.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,8 @@ struct HudRecord {
     double Value;    // The amount it names, 0 when none
     friend bool operator==(const HudRecord&, const HudRecord&) = default;
 };
+
+enum class PullCoinType { Coin = 0, Hard = 1 };
 
 class UIController : public Engine::Injectable<UIController> {
 public:
@@ -159,6 +163,32 @@ public:
 protected:
     void Awake() override;                                   // Makes the least HUD next to the controller
 
+public:
+    // The tournament's entries: the button, its popup and the win popup keep only their state here.
+    Engine::Event<> TournamentButtonClicked;
+    void ShowTournament() { _tournamentPopupShown = true; ++_tournamentShows; }
+    void HideTournament() { _tournamentPopupShown = false; }
+    void ShowTournamentButton() { _tournamentButtonShown = true; }
+    void HideTournamentButton() { _tournamentButtonShown = false; }
+    void SetTournamentOffline(bool offline) { _tournamentOffline = offline; }
+    // claim gets the screen position of the popup's reward text.
+    void ShowTournamentWinPopup(int place, std::function<void(float, float)> claim) { _winPlace = place; _winClaim = std::move(claim); }
+    void HideTournamentWinPopup() { _winPlace = -1; }
+    bool IsTournamentPopupShow() const { return _tournamentPopupShown; }
+    bool IsTournamentButtonShown() const { return _tournamentButtonShown; }
+    bool IsTournamentOffline() const { return _tournamentOffline; }
+    int TournamentShows() const { return _tournamentShows; }
+    int TournamentWinPlace() const { return _winPlace; }                // -1 while the win popup is closed
+    void ClaimTournamentWin(float x, float y) { if (auto claim = _winClaim) claim(x, y); }
+    // A coin or gem flight from a screen point; arrived runs as the icons reach the counter.
+    struct CoinFlight { float X, Y; PullCoinType Type; };
+    void PullCoins(float x, float y, std::vector<int32_t> resources, std::function<void()> arrived, PullCoinType type) {
+        (void)resources;
+        _coinFlights.push_back({x, y, type});
+        if (arrived) arrived();
+    }
+    const std::vector<CoinFlight>& CoinFlights() const { return _coinFlights; }
+
 private:
     void LinkHud();
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
@@ -217,6 +247,13 @@ private:
     std::vector<std::pair<int, int>> _tutorialStarts;
     bool _timeToAdShown = false;
     float _timeToAdSeconds = 0.0f;
+    bool _tournamentPopupShown = false;
+    bool _tournamentButtonShown = false;
+    bool _tournamentOffline = false;
+    int _tournamentShows = 0;
+    int _winPlace = -1;
+    std::function<void(float, float)> _winClaim;
+    std::vector<CoinFlight> _coinFlights;
 };
 
 } // namespace Keldrin

@@ -71,6 +71,13 @@ void GameHost::InputPhase() {
 }
 
 void GameHost::EndOfFrame() {
+    if (_script && _script->LeavesAfter(_loop.FramesRun())) {
+        // Away between two frames; after the last one the run ends in the background.
+        FrameLoop::SendApplicationPause(true);
+        if (!_options.frames || _loop.FramesRun() < *_options.frames - 1) {
+            FrameLoop::SendApplicationPause(false);
+        }
+    }
     if (!_audio.IsOpen()) {
         // Without a sound card voices still move on, so one-shot sources finish and pools free up.
         AudioMixer::Main().Advance(Time::UnscaledDeltaTime());

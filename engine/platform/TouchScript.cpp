@@ -88,12 +88,18 @@ TouchScript TouchScript::Parse(std::string_view text, std::string_view name) {
             }
             script._steps.push_back({frame, Action::KeyEscape, 0, {}});
             script._steps.push_back({frame + 1, Action::KeyEscapeUp, 0, {}});
+        } else if (verb == "background") {
+            if (w.size() != 2 || !Number(w[1], frame) || frame < 0) {
+                throw fail("expected background FRAME");
+            }
+            script._background.push_back(frame);
         } else {
             throw fail("unknown step '" + verb + "'");
         }
     }
     std::stable_sort(script._steps.begin(), script._steps.end(),
                      [](const Step& a, const Step& b) { return a.frame < b.frame; });
+    std::sort(script._background.begin(), script._background.end());
     return script;
 }
 
@@ -103,6 +109,10 @@ TouchScript TouchScript::Load(const std::string& file) {
         throw TouchScriptError("cannot read touch script " + file);
     }
     return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), file);
+}
+
+bool TouchScript::LeavesAfter(int64_t frame) const {
+    return std::binary_search(_background.begin(), _background.end(), frame);
 }
 
 void TouchScript::Apply(int64_t frame, TouchInput& touches) {

@@ -9,6 +9,7 @@
 //   hold FROM TO FINGER X Y    lands at frame FROM and lifts at frame TO
 //   tap FRAME FINGER X Y       lands at FRAME and lifts one frame later
 //   key FRAME escape           the back key: down at FRAME, up at FRAME + 1
+//   background FRAME           the app leaves after frame FRAME and returns before the next one
 
 #include "engine/platform/TouchInput.h"
 
@@ -42,9 +43,11 @@ public:
     void Apply(int64_t frame, TouchInput& touches);
     const std::vector<Step>& Steps() const { return _steps; }
     int64_t LastFrame() const { return _steps.empty() ? -1 : _steps.back().frame; }
+    bool LeavesAfter(int64_t frame) const;                                     // A background step at that frame
 
 private:
     std::vector<Step> _steps;
+    std::vector<int64_t> _background;                                          // Frames, in order
     size_t _next = 0;
 };
 

@@ -178,6 +178,7 @@ TEST_P(LoadingRoutineTest, LoadsAtOnceAndFinishesWhenTheServerAnswers) {
         WriteSave(save);
     } else if (c.record == 2) {
         WriteSave(Earth(5));
+        TestSupport::WriteTournamentFile(SaveFiles::Tournament(), TestSupport::SampleTournament(serverTicks));
     }
     if (c.server == 1) {
         server.SetDelay(0.3);
@@ -196,7 +197,8 @@ TEST_P(LoadingRoutineTest, LoadsAtOnceAndFinishesWhenTheServerAnswers) {
     ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
     EXPECT_FALSE(Game<UIController>().IsLoadingShown());
     EXPECT_EQ(Game<GameClock>().IsStarted(), c.server != 2);
-    EXPECT_EQ(Game<TournamentFeature>().IsOnline, c.server != 2);
+    // Only a tournament in progress can be offline.
+    EXPECT_EQ(Game<TournamentFeature>().IsOffline, c.record == 2 && c.server == 2);
     EXPECT_EQ(Levels().IsSavingScheduled(), c.record != 0);
 }
 
@@ -231,6 +233,7 @@ TEST_F(GameRunTest, ReachabilityIsCheckedAfter20SecondsThenEvery5) {
         return reachable;
     });
     WriteSave(Earth(5));
+    TestSupport::WriteTournamentFile(SaveFiles::Tournament(), TestSupport::SampleTournament(serverTicks));
     StartGame(false);   // 0.1 s
     Frames(79, 0.25);   // 19.85 s
     EXPECT_EQ(checks, 0);
@@ -248,13 +251,13 @@ TEST_F(GameRunTest, ReachabilityIsCheckedAfter20SecondsThenEvery5) {
     reachable = false;
     Frames(21, 0.25);
     EXPECT_EQ(checks, 3);
-    EXPECT_FALSE(Game<TournamentFeature>().IsOnline);
+    EXPECT_TRUE(Game<TournamentFeature>().IsOffline);
     ServerTimeClient::SetHost(server.BaseUrl());
     reachable = true;
     Frames(21, 0.25);
     EXPECT_EQ(checks, 4);
     EXPECT_TRUE(WaitFor([&] { return Game<GameClock>().IsStarted(); }));
-    EXPECT_TRUE(Game<TournamentFeature>().IsOnline);
+    EXPECT_FALSE(Game<TournamentFeature>().IsOffline);
 }
 
 TEST_F(GameRunTest, ForcedSaveKeepsTheTimerAsItWas) {
@@ -693,8 +696,10 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     BlocksLeft(0);
     Game<InterstitialPolicy>().SetEarlyInterstitialPassed(false);
     auto& tournament = Game<TournamentFeature>();
-    tournament.Continue(TournamentFeature::Tournament(serverTicks, 86400.0f, 1.0f, 0.0f,
-        {TournamentFeature::Player(0, 9, "rival", false), TournamentFeature::Player(1, 7, "player", true)}, false));
+    auto record = TestSupport::SampleTournament(serverTicks, 7);
+    record.Players[0].Floors = 9;
+    ASSERT_TRUE(tournament.Continue(record));
+    tournament.IsEnabled = true;
     Analytics::FirebaseLoaded();
 
     auto probe = std::make_shared<FloorEndProbe>();
@@ -826,8 +831,16 @@ TEST_F(FloorEndTest, TournamentIsCreatedOnlyWhenEveryConditionHolds) {
         if (c.drawn) {
             draws.push_back({Engine::RandomDrawKind::Int, 0, 3, static_cast<double>(c.draw)});
         }
-        EXPECT_EQ(random->Draws(), draws) << c.name;
         bool created = tournament.Current && tournament.Current->StartTimestamp == serverTicks;
+        // A new tournament then draws its seed, its scale and the 19 opponents' names.
+        std::vector<Engine::RandomDraw> made = random->Draws();
+        if (created) {
+            ASSERT_EQ(made.size(), 22u) << c.name;
+            EXPECT_EQ(made[1], (Engine::RandomDraw{Engine::RandomDrawKind::Int, 1, 2001, made[1].result})) << c.name;
+            EXPECT_EQ(made[2], (Engine::RandomDraw{Engine::RandomDrawKind::Int, 280, 350, made[2].result})) << c.name;
+            made.resize(1);
+        }
+        EXPECT_EQ(made, draws) << c.name;
         EXPECT_EQ(created, c.created) << c.name;
         if (created) {
             // Made after the floor was counted: the new one starts at 0 floors.
@@ -867,10 +880,10 @@ TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns
         if (c.clock) {
             Game<GameClock>().Start(serverTicks);
         }
-        NotificationController::Service()->Schedule({"earlier", "t", "x", 10.0});
+        NotificationController::Service()->Schedule({"earlier", "t", "x", 10.0, {}, {}, {}, 0});
         Engine::FrameLoop::SendApplicationPause(true);
         auto scheduled = Scheduled("");
-        auto reminders = Scheduled("global_");
+        auto reminders = Scheduled("reminder_");
         if (c.floorsLeft == 0) {
             // Nothing is touched: the earlier one stays and nothing is added.
             ASSERT_EQ(scheduled.size(), 1u) << c.name;
@@ -878,9 +891,12 @@ TEST_F(FloorEndTest, GoingAwaySchedulesTheNextMilestoneReminderWhileTheClockRuns
         } else {
             EXPECT_TRUE(Scheduled("earlier").empty()) << c.name;
             ASSERT_EQ(reminders.size(), 3u) << c.name;
-            for (const auto& r : reminders) {
-                EXPECT_EQ(r.Title, "milestone_" + std::to_string(c.milestone)) << c.name;
-                EXPECT_EQ(r.Text, std::to_string(c.floorsLeft)) << c.name;
+            auto& texts = Game<Localization>();
+            const std::string body = texts.GetLeftUntilMilestonePhrase(c.floorsLeft, c.milestone);
+            for (size_t i = 0; i < reminders.size(); ++i) {
+                EXPECT_EQ(reminders[i].Id, "reminder_" + std::to_string(i + 1)) << c.name;
+                EXPECT_EQ(reminders[i].Title, texts["so_close"]) << c.name;
+                EXPECT_EQ(reminders[i].Text, body) << c.name;
             }
             EXPECT_EQ(QueueEnd().size(), 1u) << c.name;
         }

@@ -47,6 +47,23 @@ TEST_F(ServerTimeClientTest, MemberNamesMatchWithoutCase) {
     EXPECT_EQ(*ticks, *ServerTimeClient::ToTicks(2024, 2, 29, 23, 59, 59));
 }
 
+TEST_F(ServerTimeClientTest, SteppingServerMovesEachAnswerOn) {
+    // From a set time: the first answer tells it, each later one an hour more (across the year's end).
+    server.SetTime(Tools::TimeOfDay{2026, 12, 31, 23, 30, 0});
+    server.SetStep(3600);
+    EXPECT_EQ(Get(), ServerTimeClient::ToTicks(2026, 12, 31, 23, 30, 0));
+    EXPECT_EQ(Get(), ServerTimeClient::ToTicks(2027, 1, 1, 0, 30, 0));
+    EXPECT_EQ(Get(), ServerTimeClient::ToTicks(2027, 1, 1, 1, 30, 0));
+
+    // From now: only the gap between two answers is known.
+    server.SetTime(std::nullopt);
+    server.SetStep(7200);
+    auto first = Get();
+    auto second = Get();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*second - *first, 7200LL * 10'000'000);
+}
+
 TEST_F(ServerTimeClientTest, SlowReplyPastTheTimeOutIsUnavailable) {
     server.SetDelay(8.0);
     EXPECT_FALSE(Get().has_value());

@@ -22,16 +22,8 @@ offline) network='{"reachable": false}' ;;
 *) fail "unknown case" ;;
 esac
 
-# The server runs until its stdin closes, which happens when this script ends.
-mkfifo "$work/server-in"
-"$server" --regions "at,de,fr," --country "$country" <"$work/server-in" >"$work/server.txt" 2>&1 &
-exec 3>"$work/server-in"
-for _ in $(seq 100); do
-    grep -q 'listening on' "$work/server.txt" && break
-    sleep 0.05
-done
-host=$(sed -n 's/^listening on \(.*\)$/http:\/\/\1/p' "$work/server.txt")
-[ -n "$host" ] || fail "region server did not start: $(cat "$work/server.txt")"
+source "$(dirname "$0")/loopback.sh"
+start_loopback "$work" "region server" "$server" --regions "at,de,fr," --country "$country"
 
 cat >"$work/services.json" <<JSON
 {"consent": {"regionsHost": "$host", "geoIpHost": "$host", "sdk": $sdk}, "network": $network}

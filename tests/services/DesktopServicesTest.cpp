@@ -128,8 +128,10 @@ TEST_F(DesktopServicesTest, NotificationsAreAFileCancelledAtStart) {
     {
         DesktopServices services({}, folder.Path().string());
         NotificationController controller;
-        controller.ScheduleQueueEndNotification(90.0f);
-        controller.ScheduleGlobalNotifications(12, 2);
+        controller.ScheduleNotification("end_of_the_queue", "done", "come", {}, 90.0f);
+        for (const char* id : {"reminder_1", "reminder_2", "reminder_3"}) {
+            controller.ScheduleNotification(id, "close", "12 left", {}, 86400.0f);
+        }
         ASSERT_EQ(NotificationController::Service()->Scheduled().size(), 4u);
     }
     {

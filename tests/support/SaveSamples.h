@@ -78,4 +78,21 @@ inline void WriteSaveFile(const std::string& path, const Keldrin::SaveData& save
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// A tournament record of 20 entries: opponents 0 to 18 named "rival0".. with no floors, the player last.
+inline Keldrin::TournamentFeature::Tournament SampleTournament(int64_t start, int32_t playerFloors = 0, bool viewed = false,
+    float duration = 172800.0f) {
+    std::vector<Keldrin::TournamentFeature::Player> players;
+    for (int32_t i = 0; i < 19; ++i) {
+        players.emplace_back(i, 0, "rival" + std::to_string(i), false);
+    }
+    players.emplace_back(19, playerFloors, "player", true);
+    return Keldrin::TournamentFeature::Tournament(start, duration, 300.0f, 7.0f, std::move(players), viewed);
+}
+
+inline void WriteTournamentFile(const std::string& path, const Keldrin::TournamentFeature::Tournament& tournament) {
+    auto bytes = Keldrin::SaveFormat::WriteTournament(tournament);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 } // namespace TestSupport

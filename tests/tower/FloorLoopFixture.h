@@ -142,6 +142,7 @@ protected:
         _ui->RecordCalls(true);
 
         _economy = std::make_unique<Keldrin::Economy>(_state, _tasks);
+        _tournament = std::make_unique<Keldrin::TournamentFeature>(*_localization, *_ui, _state);
         _doubleMoney = std::make_unique<Keldrin::DoubleMoneyFeature>(*_localization);
         _holdManager = std::make_unique<Keldrin::HoldManagerFeature>(*_ui, *_tutorial);
         _types = std::make_unique<Keldrin::FloorTypesSystem>(_state, *_economy, *_ui, *_sound, *_light, *_game, _tasks);
@@ -157,7 +158,7 @@ protected:
         _mesh.SetCamera(&_camera);
         _tapChallenge = std::make_unique<Keldrin::TapChallengeSystem>(_state, mesh);
         _building = std::make_unique<Keldrin::FloorBuildingSystem>(_state, *_economy, *_ui, mesh, _resources, *_types, _tasks,
-            *_tapChallenge, _milestones, _tournament, *_bonuses, *_doubleMoney,
+            *_tapChallenge, _milestones, *_tournament, *_bonuses, *_doubleMoney,
             Engine::Lazy<Keldrin::Sequence>([this]() -> Keldrin::Sequence& { return *_sequence; }), *_map);
         _queue = std::make_unique<Keldrin::BuildQueueSystem>(_state, *_types, *_bonuses, *_ui, *_sound, mesh, _tasks,
             *_holdManager, Engine::Lazy<Keldrin::Sequence>([this]() -> Keldrin::Sequence& { return *_sequence; }));
@@ -215,7 +216,7 @@ protected:
     Keldrin::TowerState _state;
     RecordingTasks _tasks;
     Keldrin::MilestonesSystem _milestones;
-    Keldrin::TournamentFeature _tournament;
+    std::unique_ptr<Keldrin::TournamentFeature> _tournament;
     std::unique_ptr<Keldrin::Economy> _economy;
     std::unique_ptr<Keldrin::DoubleMoneyFeature> _doubleMoney;
     std::unique_ptr<Keldrin::HoldManagerFeature> _holdManager;

@@ -61,7 +61,7 @@ protected:
         _sequence = std::make_unique<Keldrin::Sequence>(*_map, _state, _resources, building,
             Engine::Lazy<Keldrin::BonusesSystem>([this]() -> Keldrin::BonusesSystem& { return *_bonuses; }), mesh);
         _building = std::make_unique<Keldrin::FloorBuildingSystem>(_state, *_economy, *_ui, mesh, _resources, *_types, _tasks,
-            *_tapChallenge, _milestones, _tournament, *_bonuses, *_doubleMoney, sequence, *_map);
+            *_tapChallenge, _milestones, *_tournament, *_bonuses, *_doubleMoney, sequence, *_map);
         _redraw.SetCamera(&_camera);
         _redraw.Map = _map.get();
         _redraw.State = &_state;

@@ -17,7 +17,7 @@ TimeServer::TimeServer() : _server(std::make_unique<httplib::Server>()) {
             _wake.wait_for(lock, std::chrono::duration<double>(_delay), [this] { return _stopping; });
         }
         response.status = _status;
-        response.set_content(_body ? *_body : TimeJson(_time ? *_time : UtcNow()), "application/json");
+        response.set_content(_body ? *_body : TimeJson(NextTime()), "application/json");
     });
 }
 
@@ -42,6 +42,7 @@ std::string TimeServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_s
 void TimeServer::SetTime(std::optional<TimeOfDay> time) {
     std::lock_guard lock(_mutex);
     _time = time;
+    _lastAnswer.reset();
 }
 
 void TimeServer::SetDelay(double seconds) {
@@ -59,6 +60,24 @@ void TimeServer::SetBody(std::optional<std::string> body) {
     _body = std::move(body);
 }
 
+void TimeServer::SetStep(std::optional<int64_t> seconds) {
+    std::lock_guard lock(_mutex);
+    _step = seconds;
+    _lastAnswer.reset();
+}
+
+TimeOfDay TimeServer::NextTime() {
+    if (_step && _lastAnswer) {
+        _lastAnswer = AddSeconds(*_lastAnswer, *_step);
+        return *_lastAnswer;
+    }
+    TimeOfDay t = _time ? *_time : UtcNow();
+    if (_step) {
+        _lastAnswer = t;
+    }
+    return t;
+}
+
 int TimeServer::RequestCount() const {
     std::lock_guard lock(_mutex);
     return _requests;
@@ -74,14 +93,24 @@ std::string TimeServer::TimeJson(const TimeOfDay& t) {
 
 namespace Tools {
 
-TimeOfDay TimeServer::UtcNow() {
-    auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+namespace {
+TimeOfDay FromSysSeconds(std::chrono::sys_seconds now) {
     auto days = std::chrono::floor<std::chrono::days>(now);
     std::chrono::year_month_day date(days);
     std::chrono::hh_mm_ss<std::chrono::seconds> time(now - days);
     return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
         static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(time.hours().count()),
         static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+}
+} // namespace
+
+TimeOfDay TimeServer::UtcNow() { return FromSysSeconds(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())); }
+
+TimeOfDay TimeServer::AddSeconds(const TimeOfDay& t, int64_t seconds) {
+    using namespace std::chrono;
+    sys_days day{year(t.Year) / month(static_cast<unsigned>(t.Month)) / static_cast<unsigned>(t.Day)};
+    sys_seconds at = day + hours(t.Hour) + minutes(t.Minute) + std::chrono::seconds(t.Second + seconds);
+    return FromSysSeconds(at);
 }
 
 } // namespace Tools

@@ -1,4 +1,5 @@
-// timeserver [--port N] [--delay SECONDS] [--status CODE] [--body TEXT] [--time Y-M-D-h-m-s]
+// timeserver [--port N] [--delay SECONDS] [--status CODE] [--body TEXT] [--time Y-M-D-h-m-s] [--step SECONDS]
+// --step: each answer lies SECONDS after the previous one (the first tells --time or now).
 // Serves "time.php" on 127.0.0.1 until stdin closes; prints the port it listens on.
 
 #include "tools/timeserver/TimeServer.h"
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
                 server.SetStatus(std::stoi(value));
             } else if (option == "--body") {
                 server.SetBody(value);
+            } else if (option == "--step") {
+                size_t used = 0;
+                long long step = std::stoll(value, &used);
+                if (used != value.size()) {
+                    throw std::runtime_error("--step wants whole seconds, got " + value);
+                }
+                server.SetStep(step);
             } else if (option == "--time") {
                 Tools::TimeOfDay t;
                 if (std::sscanf(value.c_str(), "%d-%d-%d-%d-%d-%d", &t.Year, &t.Month, &t.Day, &t.Hour, &t.Minute, &t.Second) != 6) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -54,6 +55,8 @@ TEST(TouchScriptTest, BadLinesNameTheFileAndLine) {
         {"down -1 0 1 1\n", "s.txt:1:"},
         {"key 3 space\n", "s.txt:1:"},
         {"down 1 0 1 1 extra\n", "s.txt:1:"},
+        {"background\n", "s.txt:1: expected background FRAME"},
+        {"background -2\n", "s.txt:1:"},
     };
     for (const auto& c : cases) {
         try {
@@ -65,18 +68,24 @@ TEST(TouchScriptTest, BadLinesNameTheFileAndLine) {
     }
 }
 
+// A headless, silent host replaying the script.
+Engine::HostOptions HeadlessWith(const std::string& script, std::optional<long> frames = std::nullopt) {
+    Engine::HostOptions options;
+    options.headless = true;
+    options.audio = false;
+    options.script = script;
+    options.frames = frames;
+    return options;
+}
+
 TEST(TouchScriptTest, HeadlessHostReplaysAScriptFileIntoTheGamesInput) {
     auto file = std::filesystem::temp_directory_path() / ("keldrin-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "hold 1 3 0 100 200\nkey 2 escape\n";
     Engine::Input::Reset();
     Engine::FrameLoop loop;
     Engine::GameHost host(loop);
-    Engine::HostOptions options;
-    options.headless = true;
-    options.audio = false;
-    options.script = file.string();
     std::string error;
-    ASSERT_TRUE(host.Start(options, error)) << error;
+    ASSERT_TRUE(host.Start(HeadlessWith(file.string()), error)) << error;
     std::vector<std::string> log;
     loop.AddHook(Engine::FramePhase::Update, [&] {
         std::string line = std::to_string(Engine::Input::TouchCount());
@@ -96,6 +105,36 @@ TEST(TouchScriptTest, HeadlessHostReplaysAScriptFileIntoTheGamesInput) {
     std::filesystem::remove(file);
     Engine::SceneManager::Reset();
     EXPECT_EQ(log, (std::vector<std::string>{"0", "1:0", "1:2:back", "1:3:up", "0"}));
+}
+
+std::vector<std::string>* g_lifetime = nullptr;
+
+class LifetimeProbe : public Engine::Component {
+public:
+    void Update() override { g_lifetime->push_back("frame"); }
+    void OnApplicationPause(bool paused) override { g_lifetime->push_back(paused ? "leave" : "return"); }
+};
+
+TEST(TouchScriptTest, BackgroundStepLeavesAfterItsFrameAndReturnsUnlessItIsTheLast) {
+    auto file = std::filesystem::temp_directory_path() / ("keldrin-bg-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(file) << "background 1\nbackground 3\n";
+    TouchScript parsed = TouchScript::Load(file.string());
+    EXPECT_TRUE(parsed.LeavesAfter(1));
+    EXPECT_FALSE(parsed.LeavesAfter(2));
+    EXPECT_TRUE(parsed.Steps().empty());
+    std::vector<std::string> lifetime;
+    g_lifetime = &lifetime;
+    Engine::GameObject::Create("probe").AddComponent<LifetimeProbe>();
+    Engine::FrameLoop loop;
+    Engine::GameHost host(loop);
+    std::string error;
+    ASSERT_TRUE(host.Start(HeadlessWith(file.string(), 4), error)) << error;
+    loop.RunFrames(4);
+    host.Stop();
+    std::filesystem::remove(file);
+    Engine::SceneManager::Reset();
+    g_lifetime = nullptr;
+    EXPECT_EQ(lifetime, (std::vector<std::string>{"frame", "frame", "leave", "return", "frame", "frame", "leave"}));
 }
 
 TEST(TouchScriptTest, MissingScriptFileFailsTheStart) {
