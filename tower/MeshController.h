@@ -195,7 +195,10 @@ public:
     // Door sounds, at most one per cool-down.
     virtual void PlayDoorClip(DoorSound sound);
     // A touch that began off the interface: taps on tappable tower objects; true when one was hit.
-    virtual bool CheckClickResults(const Engine::Touch& touch) { (void)touch; return false; }
+    virtual bool CheckClickResults(const Engine::Touch& touch);
+    // Open bounds: quad.x - sizeX < x < quad.x + sizeX, the same in y (point.y raised by yOffset).
+    static bool PointInsideQuad(glm::vec2 point, glm::vec2 quad, float sizeX, float sizeY);
+    static bool PointInsideQuad(glm::vec2 point, glm::vec2 quad, float sizeX, float sizeY, float yOffset);
     // Moves the scenery (and the stairs) down by offset units.
     virtual void TranslatePlanes(float offset, bool withStairs) { (void)offset, (void)withStairs; }
     // Settles every block still falling into the grid at once.
@@ -204,6 +207,27 @@ public:
     void PullProfit(glm::vec3 position, int32_t index, double value);
     // Collects every coin and pickup in flight: sum(index, amount), index -1 for coins.
     void PickupMoneyAndResources(const std::function<void(int32_t, double)>& sum);
+    // A coin worth the blocks landed since the last one, thrown from position.
+    void PullCoin(glm::vec3 position, int32_t gensToNextCoin);
+    // A coin of value thrown from position, stepping by the signs of direction.
+    void PullCoin(glm::vec3 position, double value, glm::vec3 direction, bool showText);
+    // The ten coins of a tapped chest.
+    void PullNpcOrChestCoins(glm::vec3 position);
+    // Where a thrown coin or pickup lands: a step of 1 to 2 units towards the floor's centre (or by
+    // the signs of dir), on top of the column there.
+    glm::vec3 GetRandomPointNear(glm::vec3 position) const;
+    glm::vec3 GetRandomPointNear(glm::vec3 position, glm::vec3 dir) const;
+    // Seconds between two landing coins (or smoke puffs) at the present emission speed.
+    double LandingGap() const { return static_cast<double>(_idleSpeed) / static_cast<double>(_blocksSpeed) * 0.1 + 0.1; }
+    int32_t CurrentBlocksCount() const { return _currentBlocksCount; }
+    float LastCoinTime() const { return _lastCoinTime; }
+    void SetLastCoinTime(float t) { _lastCoinTime = t; }
+    float LastSmokeTime() const { return _lastSmokeTime; }
+    void SetLastSmokeTime(float t) { _lastSmokeTime = t; }
+    void SetSpawnCoin(bool spawn) { _spawnCoin = spawn; }
+    Pool<Coin>* CoinPool() const { return _coinPool.get(); }
+    Pool<>* ResourcePool() const { return _resourcePool.get(); }
+    Pool<>* SmokePool() const { return _smokePool.get(); }
 
     // The emission state the camera's field of view follows.
     int32_t BlocksSpeed() const { return _blocksSpeed; }     // Whole blocks per second
@@ -246,6 +270,10 @@ protected:
     // The build queue's hint that there is nothing to build.
     virtual void HintNothingToBuild();
     static float FrameTime();
+    // The landing sound (pitch NaN: the sound service's own random pitch).
+    virtual void PlayLandingSound(Name sound, float pitch, glm::vec3 position);
+    // A world point in screen pixels through the main camera; none without one.
+    virtual std::optional<glm::vec3> ScreenPoint(glm::vec3 world) const;
     // Collaborators that tests replace; none until constructed.
     FloorBuildingSystem* Building();
     Sequence* _sequence = nullptr;

@@ -14,6 +14,7 @@
 
 namespace Keldrin {
 
+class Character;
 class Door;
 class FloorType;
 class TowerState;
@@ -25,6 +26,7 @@ public:
     int32_t Level = 0;                                    // Floor it belongs to
     std::function<Door*(int32_t, int32_t, int32_t)> DoorLookup; // The door at a cell, or none
     std::string Skin;
+    const Character* Owned = nullptr;                     // The owned character it stands for, if any
     bool IsOnTheGround() const { return _onTheGround; }
     void OnTheGround() { _onTheGround = true; }           // Settled after its fall
 

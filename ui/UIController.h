@@ -31,7 +31,7 @@ enum class HudCall : int32_t {
     UpdatePoints, UpdateTypes, UpdateResources, UpdateResource, UpdateCanBuy, UpdateCanBuyAll, UpdateFastUpgrade,
     UpdateNextForUnlock, FirstOpen, ShowNotEnoughCoins, ShowNotEnoughResources, ShowFullFloorsQueue, ShowHintToBuild,
     AddToFloorsQueue, RemoveFirstFromTheQueue, ChangeFastBuildButtons, SetLevelsCounter, UpdateCurrentFloorProgress,
-    FillCurrentFloorProgress, UpdateCanUpgrade,
+    FillCurrentFloorProgress, UpdateCanUpgrade, ShowCointText, ShowResourceText,
 };
 
 struct HudRecord {
@@ -89,6 +89,12 @@ public:
     void ShowNotEnoughResources(int32_t index, double count, double need);
     void ShowHintToBuild(int32_t index) { _hintSlot = index; ++_hints; Record(HudCall::ShowHintToBuild, index); }
     void UpdateCanUpgrade() { Record(HudCall::UpdateCanUpgrade); }
+    // Rising value texts at a screen point: coins (index -1), or resource index with its icon.
+    void ShowCointText(glm::vec3 screen, double value) { (void)screen; Record(HudCall::ShowCointText, -1, value); }
+    void ShowResourceText(glm::vec3 screen, double value, int32_t index) {
+        (void)screen;
+        Record(HudCall::ShowResourceText, index, value);
+    }
 
     // The economy the floor loop shows.
     void UpdatePoints(ManagedDouble points) { _points = points.Value; Record(HudCall::UpdatePoints, -100, points.Value); }
