@@ -1,5 +1,6 @@
 # The floor loop through the whole program: a scripted new game queues floors with the quick-build
-# slots and builds them; its analytics hold the queueing and floors 1 to 11.
+# slots and builds them; its analytics hold the queueing, floors 1 to 11, the next type bought and
+# the fast upgrade.
 add_test(NAME app.economy_headless
   COMMAND ${CMAKE_COMMAND} -DKELDRIN=$<TARGET_FILE:keldrin> -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/data/economy/economy.txt
     -DDATA=${CMAKE_BINARY_DIR}/test-data/economy -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_economy_run.cmake)
