@@ -50,6 +50,7 @@ class NpcController;
 class PaintingCreator;
 class ResourcesController;
 class Sequence;
+struct ShaderVariant;
 class SpeedFeature;
 class TowerEnvironment;
 class TowerState;
@@ -166,13 +167,27 @@ public:
     virtual void SetupNpcController();
 
     // Bakes the floor that leaves the grid (offset rows high) into one mesh.
-    virtual void SwapChunksContentAndDrawPreviousFloor(int32_t offset, int32_t level) { (void)offset, (void)level; }
+    virtual void SwapChunksContentAndDrawPreviousFloor(int32_t offset, int32_t level);
+    // Fills a merged-floor object from grid rows 0 to height - 1.
+    void DrawPreviousFloor(Engine::GameObject& container, int32_t height, const BlockGrid& cubes, const InnerGrid& inner);
     // Moves the tower's objects and the blocks in flight down by offset rows.
-    virtual void EndOfTheLevel(int32_t offset, int32_t level) { (void)offset, (void)level; }
+    virtual void EndOfTheLevel(int32_t offset, int32_t level);
     // Rebuilds the stairs mesh over the given cells.
-    virtual void CreateMeshAroundStairs(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t startZ, int32_t endZ) {
-        (void)startX, (void)endX, (void)startY, (void)endY, (void)startZ, (void)endZ;
-    }
+    virtual void CreateMeshAroundStairs(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t startZ, int32_t endZ);
+    // The materials of location index (0 the Earth, 1 the Moon), applied to the chunks and stairs.
+    void SetLocationMaterials(int32_t index);
+    void UpdateMaterials();
+    // The block shaders of one quality level.
+    void SetQualityShaders(const ShaderVariant& quality);
+    // Empties the tower scene for another location.
+    void Clear();
+    Engine::GameObject* OldLevels() const { return _oldLevels; }
+    Engine::GameObject* DoorsContainer() const { return _doorsContainer; }
+    Engine::GameObject* StairsObject() const { return _stairsMesh; }
+    int32_t LastUpperLevel() const { return _lastUpperLevel; }
+    const std::vector<std::shared_ptr<Engine::Material>>& CustomBlocksMaterials() const { return _customBlocksMaterials; }
+    const std::vector<std::shared_ptr<Engine::Material>>& ChunksMaterials() const { return _chunksMaterials; }
+    const std::shared_ptr<Engine::Material>& ChunksMain() const { return _chunksMain; }
 
     // Chunks: 8 solid and 8 translucent meshes of the grid, rebuilt after the frame they changed in.
     void CreateBlocksContainersAndChunks();
@@ -200,9 +215,10 @@ public:
     static bool PointInsideQuad(glm::vec2 point, glm::vec2 quad, float sizeX, float sizeY);
     static bool PointInsideQuad(glm::vec2 point, glm::vec2 quad, float sizeX, float sizeY, float yOffset);
     // Moves the scenery (and the stairs) down by offset units.
-    virtual void TranslatePlanes(float offset, bool withStairs) { (void)offset, (void)withStairs; }
+    virtual void TranslatePlanes(float offset, bool withStairs);
+    void TranslatePlanesByFloors(int32_t floors) { TranslatePlanes(static_cast<float>(floors) * 3.65f, true); }
     // Settles every block still falling into the grid at once.
-    virtual void DisableFallingBlocks() {}
+    virtual void DisableFallingBlocks();
     // Throws one resource pickup of floor type index from position.
     void PullProfit(glm::vec3 position, int32_t index, double value);
     // Collects every coin and pickup in flight: sum(index, amount), index -1 for coins.

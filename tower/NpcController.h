@@ -45,6 +45,12 @@ public:
     // The walk map of a new floor.
     void GenerateMapAndFreeCellsByBlockSequence(FloorType& floor);
     int MapsGenerated() const { return _maps; }
+    // The floor of level ended and the tower moved down by offset rows.
+    void EndOfTheFloor(int32_t level, int32_t offset) { (void)level, (void)offset; ++_floorEnds; }
+    // The location changes: no character is left.
+    void Clear() { ++_clears; }
+    int FloorEnds() const { return _floorEnds; }
+    int Clears() const { return _clears; }
     const std::vector<Npc*>& Characters() const { return _characters; }
 
 private:
@@ -52,6 +58,8 @@ private:
     Engine::GameObject* _figure = nullptr;
     std::vector<Npc*> _characters;
     int _maps = 0;
+    int _floorEnds = 0;
+    int _clears = 0;
 };
 
 } // namespace Keldrin

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class Material;
+}
+
 namespace Engine::UI {
 class Image;
 }
@@ -89,6 +93,9 @@ public:
     void ShowNotEnoughResources(int32_t index, double count, double need);
     void ShowHintToBuild(int32_t index) { _hintSlot = index; ++_hints; Record(HudCall::ShowHintToBuild, index); }
     void UpdateCanUpgrade() { Record(HudCall::UpdateCanUpgrade); }
+    // The block material the floor-type previews show.
+    void UpdateBlocksMaterial(std::shared_ptr<Engine::Material> material) { _blocksMaterial = std::move(material); }
+    const std::shared_ptr<Engine::Material>& BlocksMaterial() const { return _blocksMaterial; }
     // Rising value texts at a screen point: coins (index -1), or resource index with its icon.
     void ShowCointText(glm::vec3 screen, double value) { (void)screen; Record(HudCall::ShowCointText, -1, value); }
     void ShowResourceText(glm::vec3 screen, double value, int32_t index) {
@@ -162,6 +169,7 @@ protected:
 
 private:
     void LinkHud();
+    std::shared_ptr<Engine::Material> _blocksMaterial;
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
