@@ -1,5 +1,6 @@
 #include "tower/BlockMeshBuilder.h"
 
+#include "tower/BlockPlacement.h"
 #include "tower/CubeMesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -235,14 +236,9 @@ MeshPtr BlockMeshBuilder::BuildFloor(const BlockGrid& cubes, const InnerGrid& in
                     continue;
                 }
                 if (const Engine::Mesh* own = MeshOf(*b)) {
+                    // Where its live object stood, so the bake does not move it.
                     glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-                    int32_t turn = 0;
-                    if (b->Group == BlockGroup::Door) {
-                        turn = -90;
-                        at.x -= _doorOffset;
-                        at.z -= _doorOffset;
-                    }
-                    glm::mat4 m = Placement(cell.Parameters, at, turn);
+                    glm::mat4 m = BlockPlacement::Live(b, cell.Parameters, at);
                     if (b->Group == BlockGroup::Door || b->Group == BlockGroup::Translucent) {
                         _customTranslucentMeshes.push_back(own);
                         _customTranslucentMeshesTransform.push_back(m);
@@ -288,7 +284,7 @@ MeshPtr BlockMeshBuilder::BuildStairs(const BlockGrid& cubes, int32_t startX, in
                 if (const Engine::Mesh* own = MeshOf(*b)) {
                     glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
                     _customMeshes.push_back(own);
-                    _customMeshesTransform.push_back(Placement(cell.Parameters, at));
+                    _customMeshesTransform.push_back(BlockPlacement::Live(b, cell.Parameters, at));
                 } else if (b->Type == BlockModelType::Block) {
                     DrawBlock(cubes, x, y, z, _solid, b->Texture, BlockModelType::Block);
                 }
