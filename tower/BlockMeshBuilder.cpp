@@ -265,6 +265,28 @@ MeshPtr BlockMeshBuilder::BuildFloor(const BlockGrid& cubes, const InnerGrid& in
     return result;
 }
 
+MeshPtr BlockMeshBuilder::BuildPaintings(const BlockGrid& cubes, const InnerGrid& inner, int32_t height,
+                                         const std::function<const Engine::Mesh*(const BlockInfo&)>& meshOf) {
+    _customMeshes.clear();
+    _customMeshesTransform.clear();
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int z = 0; z < _depth; ++z) {
+                const BlockInfo& cell = cubes.At(x, y, z);
+                if (!cell.Block || cell.Block->Type != BlockModelType::Painting || InnerFlag(inner, x, y, z)) {
+                    continue;
+                }
+                if (const Engine::Mesh* own = meshOf(cell)) {
+                    glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+                    _customMeshes.push_back(own);
+                    _customMeshesTransform.push_back(BlockPlacement::Live(cell.Block, cell.Parameters, at));
+                }
+            }
+        }
+    }
+    return _customMeshes.empty() ? nullptr : Combine(_customMeshes, _customMeshesTransform);
+}
+
 MeshPtr BlockMeshBuilder::BuildStairs(const BlockGrid& cubes, int32_t startX, int32_t endX, int32_t startY, int32_t endY,
                                       int32_t startZ, int32_t endZ, Engine::Mesh& solidMesh, MeshPtr finalMesh) {
     _solid.Clear();

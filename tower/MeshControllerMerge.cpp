@@ -12,6 +12,7 @@
 #include "tower/Door.h"
 #include "tower/MapGenerator.h"
 #include "tower/NpcController.h"
+#include "tower/PaintingCreator.h"
 #include "tower/SceneAssets.h"
 #include "tower/Sequence.h"
 #include "tower/TowerEnvironment.h"
@@ -93,6 +94,37 @@ void MeshController::DrawPreviousFloor(Engine::GameObject& container, int32_t he
         f->SetSharedMesh(std::move(solid));
     } else {
         _meshBuilder->PutMeshInPool(std::move(solid));
+    }
+    // Paintings have no mesh of their kind: each bakes the picture its live object shows.
+    std::vector<Engine::GameObject*> scratch;
+    std::shared_ptr<Engine::Mesh> paintings = _meshBuilder->BuildPaintings(cubes, inner, height, [&](const BlockInfo& info) -> const Engine::Mesh* {
+        if (Engine::GameObject* live = info.Mesh.Get()) {
+            if (const Engine::MeshFilter* f = live->GetComponent<Engine::MeshFilter>(); f && f->SharedMesh()) {
+                return f->SharedMesh().get();
+            }
+        }
+        if (!_paintingCreator) {
+            return nullptr;
+        }
+        // Its object has left service: a new picture on an object of its own until the bake is done.
+        Engine::GameObject& o = Engine::GameObject::Create("Painting");
+        o.SetActive(false);
+        scratch.push_back(&o);
+        _paintingCreator->CreatePainting(o);
+        const Engine::MeshFilter* f = o.GetComponent<Engine::MeshFilter>();
+        return f ? f->SharedMesh().get() : nullptr;
+    });
+    for (Engine::GameObject* o : scratch) {
+        Engine::GameObject::Destroy(*o);
+    }
+    if (paintings && _scene.MeshChunk) {
+        Engine::GameObject& part = MergedFloorPart(*_scene.MeshChunk, &container, _paintingCreator ? _paintingCreator->GetMaterial() : _main);
+        part.SetName("Paintings");
+        if (Engine::MeshFilter* f = part.GetComponent<Engine::MeshFilter>()) {
+            f->SetSharedMesh(std::move(paintings));
+        }
+    } else {
+        _meshBuilder->PutMeshInPool(std::move(paintings));
     }
     if (translucent && _scene.MeshChunk) {
         Engine::GameObject& glass = MergedFloorPart(*_scene.MeshChunk, &container, _translucent);

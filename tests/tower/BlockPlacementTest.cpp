@@ -2,6 +2,7 @@
 #include "MeshControllerFixture.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "tower/BlockPlacement.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,74 @@ TEST_F(LiveAndBakedTest, OwnMeshBlocksBakeWhereTheyStoodLive) {
         }
     }
     EXPECT_EQ(checked, 3 * 4 * 6 + 3 * 4 * 4);
+}
+
+} // namespace
+
+namespace {
+
+const Engine::Mesh* MeshOf(const Engine::GameObject& o) {
+    const Engine::MeshFilter* f = o.GetComponent<Engine::MeshFilter>();
+    return f ? f->SharedMesh().get() : nullptr;
+}
+
+TEST_F(LiveAndBakedTest, PaintingsBakeThePictureTheirObjectShowsIntoTheirOwnPart) {
+    MeshBlock painting;
+    painting.Type = BlockModelType::Painting;
+    painting.Group = BlockGroup::Furniture;
+    const int row = 1 + sequence->Offset;
+    for (int d : {0, 90, 180, 270}) {
+        SCOPED_TRACE(d);
+        Keldrin::BlockInfo info;
+        info.Block = &painting;
+        info.Name = Keldrin::Name::Intern("painting");
+        info.Parameters.X = 4;
+        info.Parameters.Y = 1;
+        info.Parameters.Z = 6;
+        info.Parameters.D = d;
+        info.Offset = sequence->Offset;
+        mesh->CreateBlockWithoutFall(info, false);
+        Engine::GameObject* live = info.Mesh.Get();
+        ASSERT_NE(live, nullptr);
+        sequence->Cubes(4, row, 6) = info;
+        Engine::GameObject& floor = Engine::GameObject::Create("Floor");
+        floor.AddComponent<Engine::MeshFilter>();
+        mesh->DrawPreviousFloor(floor, row + 1, sequence->Cubes, sequence->Inner);
+        ASSERT_EQ(floor.Children().size(), 1u);
+        Engine::GameObject& part = *floor.Children()[0];
+        EXPECT_EQ(part.Name(), "Paintings");
+        const Engine::MeshRenderer* renderer = part.GetComponent<Engine::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->SharedMaterial(), paintingMaterial);
+        const Engine::Mesh* bakedMesh = MeshOf(part);
+        const Engine::Mesh* shownMesh = MeshOf(*live);
+        ASSERT_TRUE(bakedMesh && shownMesh);
+        const Engine::Mesh& baked = *bakedMesh;
+        const Engine::Mesh& shown = *shownMesh;
+        ASSERT_EQ(baked.Vertices().size(), shown.Vertices().size());
+        const glm::mat4 world = live->GetTransform().LocalToWorldMatrix();
+        for (size_t i = 0; i < shown.Vertices().size(); ++i) {
+            const glm::vec3 expected = glm::vec3(world * glm::vec4(shown.Vertices()[i], 1.0f));
+            EXPECT_NEAR(baked.Vertices()[i].x, expected.x, 1e-4f);
+            EXPECT_NEAR(baked.Vertices()[i].y, expected.y, 1e-4f);
+            EXPECT_NEAR(baked.Vertices()[i].z, expected.z, 1e-4f);
+            EXPECT_EQ(baked.UVs()[i], shown.UVs()[i]);   // The same picture
+        }
+        // Once its object has left service, the bake draws a new picture in the same place.
+        sequence->Cubes(4, row, 6).Mesh = Engine::ObjectHandle();
+        Engine::GameObject& again = Engine::GameObject::Create("Floor again");
+        again.AddComponent<Engine::MeshFilter>();
+        mesh->DrawPreviousFloor(again, row + 1, sequence->Cubes, sequence->Inner);
+        ASSERT_EQ(again.Children().size(), 1u);
+        const Engine::Mesh* freshMesh = MeshOf(*again.Children()[0]);
+        ASSERT_NE(freshMesh, nullptr);
+        const Engine::Mesh& fresh = *freshMesh;
+        ASSERT_EQ(fresh.Vertices().size(), shown.Vertices().size());
+        EXPECT_NEAR(fresh.Vertices()[0].x, baked.Vertices()[0].x, 1e-4f);
+        EXPECT_NEAR(fresh.Vertices()[0].z, baked.Vertices()[0].z, 1e-4f);
+        sequence->Cubes(4, row, 6) = Keldrin::BlockInfo();
+        live->SetActive(false);
+    }
 }
 
 } // namespace
