@@ -218,7 +218,7 @@ protected:
         MakeSequence();
         Construct(*mesh);
         Engine::GameObject& templates = Engine::GameObject::Create("Templates");
-        mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, {}));
+        mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, mainMaterials));
         o.AddComponent<Keldrin::PaintingCreator>().SetMaterial(paintingMaterial);
         o.AddComponent<Keldrin::NpcController>().Construct(state);
         mesh->SetCamera(&rig);
@@ -227,6 +227,7 @@ protected:
     }
 
     Engine::FrameLoop loop;
+    std::vector<std::shared_ptr<Engine::Material>> mainMaterials;   // Per location; none: one stand-in
     std::shared_ptr<Engine::Material> paintingMaterial = std::make_shared<Engine::Material>();
     Keldrin::CameraForwardSmooth rig;
 };

@@ -3,6 +3,7 @@
 #include "MeshControllerFixture.h"
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "tower/Bounce.h"
 #include "tower/Coin.h"
@@ -22,6 +23,10 @@ namespace {
 class MeshControllerMergeTest : public AttachedMeshFixture {
 protected:
     void SetUp() override {
+        // The Earth's and the Moon's block materials.
+        for (int i = 0; i < 2; ++i) {
+            mainMaterials.push_back(std::make_shared<Engine::Material>(Engine::Shader::Find("Keldrin/Block")));
+        }
         AttachedMeshFixture::SetUp();
         cube.Type = BlockModelType::Block;
         chair.Type = BlockModelType::Custom;
@@ -199,6 +204,31 @@ TEST_F(MeshControllerMergeTest, DisableFallingBlocksStoresBatchesSilentlyAndLeav
     EXPECT_FALSE(custom.GetGameObject().ActiveSelf());
     EXPECT_TRUE(picture.GetGameObject().ActiveSelf());
     EXPECT_EQ(building.LastBlocks, lastBlocks);   // No events
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MeshControllerMergeTest, LocationMaterialsReachTheChunksStairsAndPreviews) {
+    const auto& scene = mesh->SceneData();
+    ASSERT_EQ(scene.MainMaterials.size(), 2u);
+    mesh->SetLocationMaterials(1);
+    EXPECT_EQ(mesh->MainMaterial(), scene.MainMaterials[1]);
+    EXPECT_EQ(mesh->CustomBlocksMaterial(), mesh->CustomBlocksMaterials()[1]);
+    EXPECT_EQ(mesh->ChunksMain(), mesh->ChunksMaterials()[1]);
+    for (int i = 0; i < Keldrin::MeshController::ChunksCount; ++i) {
+        const Engine::MeshRenderer* r = mesh->Chunk(i)->GetComponent<Engine::MeshRenderer>();
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->SharedMaterial(), mesh->ChunksMaterials()[1]);
+    }
+    const Engine::MeshRenderer* stairs = mesh->StairsObject()->GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(stairs, nullptr);
+    EXPECT_EQ(stairs->SharedMaterial(), scene.MainMaterials[1]);
+    EXPECT_EQ(ui.BlocksMaterial(), scene.MainMaterials[1]);
+    // An index the scene has no material for changes nothing.
+    mesh->SetLocationMaterials(7);
+    EXPECT_EQ(mesh->MainMaterial(), scene.MainMaterials[1]);
 }
 
 } // namespace
