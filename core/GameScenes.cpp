@@ -322,7 +322,8 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto* resources = game.GetComponent<ResourcesController>();
     if (ui && localization && resources) {
         localization->Construct(ui->_stringBuilder, [resources]() -> const std::vector<std::string>& { return resources->GetAllTiers(); });
-        resources->Construct(ResourcesController::Links{{}, localization});
+        // The quality's block shaders reach the tower controller of the same scene.
+        resources->Construct(ResourcesController::Links{[m = &mesh](const ShaderVariant& quality) { m->SetQualityShaders(quality); }, localization});
     }
 }
 

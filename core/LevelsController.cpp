@@ -112,6 +112,9 @@ void LevelsController::Clear() {
     _state->LevelsCount = 0;
     _state->LevelsMultiplier = 1.0;
     _sequence->Clear();
+    if (_mesh.IsSet()) {
+        _mesh->Clear();
+    }
     _map->Reset();
     _ui->Reset();
     _tapChallenge->Reset();

@@ -9,6 +9,8 @@
 #include "features/OddFloor.h"
 #include "tower/BlockInfo.h"
 
+#include <glm/glm.hpp>
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ class GameObject;
 
 namespace Keldrin {
 
+class Character;
 class MeshController;
 
 class BonusesSystem {
@@ -47,6 +50,12 @@ public:
     // The multi-part scene with the collected objects; the scene empties the list.
     virtual void ShowBonus(std::vector<Engine::GameObject*>& objects, const BlockInfo& info, Engine::GameObject& anchor);
     int BonusesShown() const { return _bonusesShown; }
+    // The drone reward after a tap on the ready drone.
+    virtual void ShowDrone(Engine::GameObject& drone, std::string_view name) { (void)drone, (void)name; ++_dronesShown; }
+    int DronesShown() const { return _dronesShown; }
+    // An owned character just landed at position (its landing reward).
+    virtual void FalledCharacter(const Character& character, glm::vec3 position) { (void)character, (void)position; ++_falledCharacters; }
+    int FalledCharacters() const { return _falledCharacters; }
 
 private:
     void EndScene();
@@ -58,6 +67,8 @@ private:
     int _resets = 0;
     int _oddPopups = 0;
     int _bonusesShown = 0;
+    int _dronesShown = 0;
+    int _falledCharacters = 0;
 };
 
 } // namespace Keldrin

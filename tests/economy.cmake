@@ -1,6 +1,6 @@
 # The floor loop through the whole program: a scripted new game queues floors with the quick-build
-# slots and builds them; its analytics hold the queueing and floors 1 to 11. No interstitial
-# fills, so nothing stops the unattended run's time.
+# slots and builds them; its analytics hold the queueing, floors 1 to 11, the next type bought and
+# the fast upgrade. No interstitial fills, so nothing stops the unattended run's time.
 add_test(NAME app.economy_headless
   COMMAND ${CMAKE_COMMAND} -DKELDRIN=$<TARGET_FILE:keldrin> -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/data/economy/economy.txt
     -DSERVICES=${CMAKE_CURRENT_SOURCE_DIR}/data/economy/services.json

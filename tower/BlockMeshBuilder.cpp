@@ -1,5 +1,6 @@
 #include "tower/BlockMeshBuilder.h"
 
+#include "tower/BlockPlacement.h"
 #include "tower/CubeMesh.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -235,14 +236,9 @@ MeshPtr BlockMeshBuilder::BuildFloor(const BlockGrid& cubes, const InnerGrid& in
                     continue;
                 }
                 if (const Engine::Mesh* own = MeshOf(*b)) {
+                    // Where its live object stood, so the bake does not move it.
                     glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-                    int32_t turn = 0;
-                    if (b->Group == BlockGroup::Door) {
-                        turn = -90;
-                        at.x -= _doorOffset;
-                        at.z -= _doorOffset;
-                    }
-                    glm::mat4 m = Placement(cell.Parameters, at, turn);
+                    glm::mat4 m = BlockPlacement::Live(b, cell.Parameters, at);
                     if (b->Group == BlockGroup::Door || b->Group == BlockGroup::Translucent) {
                         _customTranslucentMeshes.push_back(own);
                         _customTranslucentMeshesTransform.push_back(m);
@@ -269,6 +265,28 @@ MeshPtr BlockMeshBuilder::BuildFloor(const BlockGrid& cubes, const InnerGrid& in
     return result;
 }
 
+MeshPtr BlockMeshBuilder::BuildPaintings(const BlockGrid& cubes, const InnerGrid& inner, int32_t height,
+                                         const std::function<const Engine::Mesh*(const BlockInfo&)>& meshOf) {
+    _customMeshes.clear();
+    _customMeshesTransform.clear();
+    for (int x = 0; x < _width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            for (int z = 0; z < _depth; ++z) {
+                const BlockInfo& cell = cubes.At(x, y, z);
+                if (!cell.Block || cell.Block->Type != BlockModelType::Painting || InnerFlag(inner, x, y, z)) {
+                    continue;
+                }
+                if (const Engine::Mesh* own = meshOf(cell)) {
+                    glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+                    _customMeshes.push_back(own);
+                    _customMeshesTransform.push_back(BlockPlacement::Live(cell.Block, cell.Parameters, at));
+                }
+            }
+        }
+    }
+    return _customMeshes.empty() ? nullptr : Combine(_customMeshes, _customMeshesTransform);
+}
+
 MeshPtr BlockMeshBuilder::BuildStairs(const BlockGrid& cubes, int32_t startX, int32_t endX, int32_t startY, int32_t endY,
                                       int32_t startZ, int32_t endZ, Engine::Mesh& solidMesh, MeshPtr finalMesh) {
     _solid.Clear();
@@ -288,7 +306,7 @@ MeshPtr BlockMeshBuilder::BuildStairs(const BlockGrid& cubes, int32_t startX, in
                 if (const Engine::Mesh* own = MeshOf(*b)) {
                     glm::vec3 at(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
                     _customMeshes.push_back(own);
-                    _customMeshesTransform.push_back(Placement(cell.Parameters, at));
+                    _customMeshesTransform.push_back(BlockPlacement::Live(b, cell.Parameters, at));
                 } else if (b->Type == BlockModelType::Block) {
                     DrawBlock(cubes, x, y, z, _solid, b->Texture, BlockModelType::Block);
                 }

@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
     MeshPtr BuildFloor(const BlockGrid& cubes, const InnerGrid& inner, int32_t height, MeshPtr& translucent);
     // The blocks around the stairs; returns finalMesh itself or, with custom meshes, a merged mesh
     // from the pool (and pools finalMesh).
+    // The paintings of grid rows 0 to height - 1 outside the inner cells as one mesh, each drawn
+    // with the mesh meshOf gives it, placed as it stood live; none without paintings.
+    MeshPtr BuildPaintings(const BlockGrid& cubes, const InnerGrid& inner, int32_t height,
+                           const std::function<const Engine::Mesh*(const BlockInfo&)>& meshOf);
     MeshPtr BuildStairs(const BlockGrid& cubes, int32_t startX, int32_t endX, int32_t startY, int32_t endY,
                         int32_t startZ, int32_t endZ, Engine::Mesh& solidMesh, MeshPtr finalMesh);
     void BuildCubes(CubeMesh& cubeMesh, const std::vector<BlockInfo>& blocks);

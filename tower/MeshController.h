@@ -50,6 +50,7 @@ class NpcController;
 class PaintingCreator;
 class ResourcesController;
 class Sequence;
+struct ShaderVariant;
 class SpeedFeature;
 class TowerEnvironment;
 class TowerState;
@@ -166,13 +167,27 @@ public:
     virtual void SetupNpcController();
 
     // Bakes the floor that leaves the grid (offset rows high) into one mesh.
-    virtual void SwapChunksContentAndDrawPreviousFloor(int32_t offset, int32_t level) { (void)offset, (void)level; }
+    virtual void SwapChunksContentAndDrawPreviousFloor(int32_t offset, int32_t level);
+    // Fills a merged-floor object from grid rows 0 to height - 1.
+    void DrawPreviousFloor(Engine::GameObject& container, int32_t height, const BlockGrid& cubes, const InnerGrid& inner);
     // Moves the tower's objects and the blocks in flight down by offset rows.
-    virtual void EndOfTheLevel(int32_t offset, int32_t level) { (void)offset, (void)level; }
+    virtual void EndOfTheLevel(int32_t offset, int32_t level);
     // Rebuilds the stairs mesh over the given cells.
-    virtual void CreateMeshAroundStairs(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t startZ, int32_t endZ) {
-        (void)startX, (void)endX, (void)startY, (void)endY, (void)startZ, (void)endZ;
-    }
+    virtual void CreateMeshAroundStairs(int32_t startX, int32_t endX, int32_t startY, int32_t endY, int32_t startZ, int32_t endZ);
+    // The materials of location index (0 the Earth, 1 the Moon), applied to the chunks and stairs.
+    void SetLocationMaterials(int32_t index);
+    void UpdateMaterials();
+    // The block shaders of one quality level.
+    void SetQualityShaders(const ShaderVariant& quality);
+    // Empties the tower scene for another location.
+    void Clear();
+    Engine::GameObject* OldLevels() const { return _oldLevels; }
+    Engine::GameObject* DoorsContainer() const { return _doorsContainer; }
+    Engine::GameObject* StairsObject() const { return _stairsMesh; }
+    int32_t LastUpperLevel() const { return _lastUpperLevel; }
+    const std::vector<std::shared_ptr<Engine::Material>>& CustomBlocksMaterials() const { return _customBlocksMaterials; }
+    const std::vector<std::shared_ptr<Engine::Material>>& ChunksMaterials() const { return _chunksMaterials; }
+    const std::shared_ptr<Engine::Material>& ChunksMain() const { return _chunksMain; }
 
     // Chunks: 8 solid and 8 translucent meshes of the grid, rebuilt after the frame they changed in.
     void CreateBlocksContainersAndChunks();
@@ -195,15 +210,40 @@ public:
     // Door sounds, at most one per cool-down.
     virtual void PlayDoorClip(DoorSound sound);
     // A touch that began off the interface: taps on tappable tower objects; true when one was hit.
-    virtual bool CheckClickResults(const Engine::Touch& touch) { (void)touch; return false; }
+    virtual bool CheckClickResults(const Engine::Touch& touch);
+    // Open bounds: quad.x - sizeX < x < quad.x + sizeX, the same in y (point.y raised by yOffset).
+    static bool PointInsideQuad(glm::vec2 point, glm::vec2 quad, float sizeX, float sizeY);
+    static bool PointInsideQuad(glm::vec2 point, glm::vec2 quad, float sizeX, float sizeY, float yOffset);
     // Moves the scenery (and the stairs) down by offset units.
-    virtual void TranslatePlanes(float offset, bool withStairs) { (void)offset, (void)withStairs; }
+    virtual void TranslatePlanes(float offset, bool withStairs);
+    void TranslatePlanesByFloors(int32_t floors) { TranslatePlanes(static_cast<float>(floors) * 3.65f, true); }
     // Settles every block still falling into the grid at once.
-    virtual void DisableFallingBlocks() {}
+    virtual void DisableFallingBlocks();
     // Throws one resource pickup of floor type index from position.
     void PullProfit(glm::vec3 position, int32_t index, double value);
     // Collects every coin and pickup in flight: sum(index, amount), index -1 for coins.
     void PickupMoneyAndResources(const std::function<void(int32_t, double)>& sum);
+    // A coin worth the blocks landed since the last one, thrown from position.
+    void PullCoin(glm::vec3 position, int32_t gensToNextCoin);
+    // A coin of value thrown from position, stepping by the signs of direction.
+    void PullCoin(glm::vec3 position, double value, glm::vec3 direction, bool showText);
+    // The ten coins of a tapped chest.
+    void PullNpcOrChestCoins(glm::vec3 position);
+    // Where a thrown coin or pickup lands: a step of 1 to 2 units towards the floor's centre (or by
+    // the signs of dir), on top of the column there.
+    glm::vec3 GetRandomPointNear(glm::vec3 position) const;
+    glm::vec3 GetRandomPointNear(glm::vec3 position, glm::vec3 dir) const;
+    // Seconds between two landing coins (or smoke puffs) at the present emission speed.
+    double LandingGap() const { return static_cast<double>(_idleSpeed) / static_cast<double>(_blocksSpeed) * 0.1 + 0.1; }
+    int32_t CurrentBlocksCount() const { return _currentBlocksCount; }
+    float LastCoinTime() const { return _lastCoinTime; }
+    void SetLastCoinTime(float t) { _lastCoinTime = t; }
+    float LastSmokeTime() const { return _lastSmokeTime; }
+    void SetLastSmokeTime(float t) { _lastSmokeTime = t; }
+    void SetSpawnCoin(bool spawn) { _spawnCoin = spawn; }
+    Pool<Coin>* CoinPool() const { return _coinPool.get(); }
+    Pool<>* ResourcePool() const { return _resourcePool.get(); }
+    Pool<>* SmokePool() const { return _smokePool.get(); }
 
     // The emission state the camera's field of view follows.
     int32_t BlocksSpeed() const { return _blocksSpeed; }     // Whole blocks per second
@@ -246,6 +286,10 @@ protected:
     // The build queue's hint that there is nothing to build.
     virtual void HintNothingToBuild();
     static float FrameTime();
+    // The landing sound (pitch NaN: the sound service's own random pitch).
+    virtual void PlayLandingSound(Name sound, float pitch, glm::vec3 position);
+    // A world point in screen pixels through the main camera; none without one.
+    virtual std::optional<glm::vec3> ScreenPoint(glm::vec3 world) const;
     // Collaborators that tests replace; none until constructed.
     FloorBuildingSystem* Building();
     Sequence* _sequence = nullptr;

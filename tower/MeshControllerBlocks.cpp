@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "features/BonusChest.h"
 #include "tower/BlockOrderMask.h"
+#include "tower/BlockPlacement.h"
 #include "tower/Bounce.h"
 #include "tower/CameraForwardSmooth.h"
 #include "tower/CubeMesh.h"
@@ -48,29 +49,7 @@ const char* const BonusChestName = "golden_chest";
 
 } // namespace
 
-glm::vec3 MeshController::Rotation(const BlockInfo& info) {
-    const BlockType& p = info.Parameters;
-    const int32_t symmetry = info.Block ? info.Block->Symmetry : 0;
-    float yaw = static_cast<float>(p.D);
-    if (p.Xs == 0 && p.Zs == 0 && p.Ys == 0) {
-        return {0.0f, yaw, 0.0f};
-    }
-    if (symmetry == 2) {
-        if (p.Xs == -1 && p.Zs == -1) {
-            yaw += 180.0f;
-        } else if (p.Xs == -1) {
-            yaw += 90.0f;
-        } else if (p.Zs == -1) {
-            yaw -= 90.0f;
-        }
-        if (p.Ys == -1) {
-            yaw += 90.0f;
-        }
-    } else if (symmetry == 1 && p.Xs == -1) {
-        yaw += 180.0f;
-    }
-    return {p.Ys == -1 ? 180.0f : 0.0f, yaw, 0.0f};
-}
+glm::vec3 MeshController::Rotation(const BlockInfo& info) { return BlockPlacement::Euler(info.Block, info.Parameters); }
 
 std::shared_ptr<Engine::Material> MeshController::MaterialOf(const MeshBlock& block, bool customMain) const {
     if (block.Group == BlockGroup::Translucent || block.Type == BlockModelType::Door) {

@@ -125,18 +125,6 @@ void MeshController::RedrawMarkedChunks() {
     _toRedraw.clear();
 }
 
-void MeshController::FirstHitOfObject(Bounce& bounce, glm::vec3 position, Name sound) {
-    (void)position, (void)sound;
-    const BlockInfo& info = bounce.Type;
-    const bool isLast = BlockOrderMask::Has(info.Mask, BlockOrderMask::Last);
-    if (Building()) {
-        Building()->AddBlock();
-    }
-    if (isLast && _levels.IsSet()) {
-        _levels->EndOfTheLevel(info.Level);
-    }
-}
-
 void MeshController::AddToMesh(Engine::GameObject& o, const BlockInfo& info, bool disable) {
     if (!info.Block || !_sequence) {
         return;
@@ -168,6 +156,8 @@ void MeshController::AddToMesh(Engine::GameObject& o, const BlockInfo& info, boo
                 _doors[static_cast<size_t>(p.X * _scene.Depth + p.Z)] = DoorRef(*door);
             }
         }
+        // In the grid too, as a redrawn door is, so the floor's bake keeps it.
+        _sequence->AddToReady(info, &o, true);
         return;
     case BlockModelType::Chest:
         if (BlockOrderMask::Has(info.Mask, BlockOrderMask::BonusChest)) {

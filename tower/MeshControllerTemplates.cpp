@@ -12,6 +12,7 @@
 #include "tower/CubeMesh.h"
 #include "tower/FloorBuildingSystem.h"
 #include "tower/Pickup.h"
+#include "tower/Smoke.h"
 #include "ui/UIController.h"
 
 #include <array>
@@ -103,6 +104,7 @@ MeshControllerScene MakeMeshControllerTemplates(Engine::GameObject& holder, cons
     s.Coin = &coin;
     s.Smoke = &Template(holder, "Smoke", assets.SmokeMesh ? assets.SmokeMesh : Box({0.6f, 0.4f, 0.6f}),
                         Colored(assets.SmokeMaterial, "Keldrin/Unlit", {0.92f, 0.92f, 0.92f, 1.0f}));
+    s.Smoke->AddComponent<Smoke>();
     Engine::GameObject& pickup = Template(holder, "Pickup", assets.PickupMesh ? assets.PickupMesh : Box({0.5f, 0.5f, 0.5f}),
                                           Colored(assets.PickupMaterial, "Keldrin/LitTextured", {0.5f, 0.8f, 1.0f, 1.0f}));
     pickup.AddComponent<Pickup>();

@@ -14,6 +14,7 @@
 
 namespace Keldrin {
 
+class Character;
 class Door;
 class FloorType;
 class TowerState;
@@ -25,6 +26,7 @@ public:
     int32_t Level = 0;                                    // Floor it belongs to
     std::function<Door*(int32_t, int32_t, int32_t)> DoorLookup; // The door at a cell, or none
     std::string Skin;
+    const Character* Owned = nullptr;                     // The owned character it stands for, if any
     bool IsOnTheGround() const { return _onTheGround; }
     void OnTheGround() { _onTheGround = true; }           // Settled after its fall
 
@@ -43,6 +45,12 @@ public:
     // The walk map of a new floor.
     void GenerateMapAndFreeCellsByBlockSequence(FloorType& floor);
     int MapsGenerated() const { return _maps; }
+    // The floor of level ended and the tower moved down by offset rows.
+    void EndOfTheFloor(int32_t level, int32_t offset) { (void)level, (void)offset; ++_floorEnds; }
+    // The location changes: no character is left.
+    void Clear() { ++_clears; }
+    int FloorEnds() const { return _floorEnds; }
+    int Clears() const { return _clears; }
     const std::vector<Npc*>& Characters() const { return _characters; }
 
 private:
@@ -50,6 +58,8 @@ private:
     Engine::GameObject* _figure = nullptr;
     std::vector<Npc*> _characters;
     int _maps = 0;
+    int _floorEnds = 0;
+    int _clears = 0;
 };
 
 } // namespace Keldrin

@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace Engine {
+class Material;
+}
+
 namespace Engine::UI {
 class Image;
 }
@@ -33,7 +37,7 @@ enum class HudCall : int32_t {
     UpdatePoints, UpdateTypes, UpdateResources, UpdateResource, UpdateCanBuy, UpdateCanBuyAll, UpdateFastUpgrade,
     UpdateNextForUnlock, FirstOpen, ShowNotEnoughCoins, ShowNotEnoughResources, ShowFullFloorsQueue, ShowHintToBuild,
     AddToFloorsQueue, RemoveFirstFromTheQueue, ChangeFastBuildButtons, SetLevelsCounter, UpdateCurrentFloorProgress,
-    FillCurrentFloorProgress, UpdateCanUpgrade,
+    FillCurrentFloorProgress, UpdateCanUpgrade, ShowCointText, ShowResourceText,
 };
 
 struct HudRecord {
@@ -93,6 +97,15 @@ public:
     void ShowNotEnoughResources(int32_t index, double count, double need);
     void ShowHintToBuild(int32_t index) { _hintSlot = index; ++_hints; Record(HudCall::ShowHintToBuild, index); }
     void UpdateCanUpgrade() { Record(HudCall::UpdateCanUpgrade); }
+    // The block material the floor-type previews show.
+    void UpdateBlocksMaterial(std::shared_ptr<Engine::Material> material) { _blocksMaterial = std::move(material); }
+    const std::shared_ptr<Engine::Material>& BlocksMaterial() const { return _blocksMaterial; }
+    // Rising value texts at a screen point: coins (index -1), or resource index with its icon.
+    void ShowCointText(glm::vec3 screen, double value) { (void)screen; Record(HudCall::ShowCointText, -1, value); }
+    void ShowResourceText(glm::vec3 screen, double value, int32_t index) {
+        (void)screen;
+        Record(HudCall::ShowResourceText, index, value);
+    }
 
     // The economy the floor loop shows.
     void UpdatePoints(ManagedDouble points) { _points = points.Value; Record(HudCall::UpdatePoints, -100, points.Value); }
@@ -191,6 +204,7 @@ public:
 
 private:
     void LinkHud();
+    std::shared_ptr<Engine::Material> _blocksMaterial;
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {

@@ -263,10 +263,12 @@ TEST_F(BlockMeshBuilderTest, BakedFloorPutsDoorsInTheTranslucentCompanionAndDrop
     EXPECT_EQ(floor->VertexCount(), 4u * 4u);
     ASSERT_NE(translucentFloor, nullptr);
     ASSERT_EQ(translucentFloor->VertexCount(), 3u);
-    // The door's mesh is not turned (90 - 90) and sits shifted by 0.40625 on x and z.
-    EXPECT_NEAR(translucentFloor->Vertices()[0].x, 8.40625f, 1e-5f);
+    // As its live object: shifted by -0.40625 along its own axes turned by 90 (world (-0.40625, 0,
+    // +0.40625)), then closed to yaw 90 - 90, so the model is not turned.
+    EXPECT_NEAR(translucentFloor->Vertices()[0].x, 7.59375f, 1e-5f);
     EXPECT_NEAR(translucentFloor->Vertices()[0].z, 8.40625f, 1e-5f);
-    EXPECT_NEAR(translucentFloor->Vertices()[2].x, 9.40625f, 1e-5f);
+    EXPECT_NEAR(translucentFloor->Vertices()[2].x, 8.59375f, 1e-5f);
+    EXPECT_NEAR(translucentFloor->Vertices()[2].z, 8.40625f, 1e-5f);
 }
 
 TEST_F(BlockMeshBuilderTest, FurnitureMergesIntoTheSolidResult) {

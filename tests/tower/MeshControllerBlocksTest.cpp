@@ -324,7 +324,7 @@ TEST_F(MeshControllerBlocksTest, HandOverBySevenKinds) {
         {"custom", chair, true, true, false, false},
         {"painting", painting, true, true, false, false},
         {"character", npc, true, true, false, false},
-        {"door", door, true, false, false, false},
+        {"door", door, true, true, false, false},          // Also in the grid, so the bake keeps it
         {"chest", chestKind, true, true, false, false},
         {"translucent with a mesh", translucentOwn, true, true, false, false},
         {"translucent cube", translucentCube, true, true, true, true},

@@ -6,6 +6,7 @@
 #include "core/Economy.h"
 #include "core/SoundController.h"
 #include "core/TowerState.h"
+#include "core/Vibration.h"
 #include "engine/Container.h"
 #include "engine/FrameLoop.h"
 #include "engine/Object.h"
@@ -75,19 +76,45 @@ public:
         made.reserve(4096);      // Recording allocates nothing in the frames a test counts
         landed.reserve(4096);
         rebuilt.reserve(4096);
+        sounds.reserve(4096);
     }
     std::vector<Made> made;
     std::vector<int32_t> rebuilt;
     int hints = 0;
     bool forward = false;   // Also make the falling objects
     std::function<void()> onCreate;   // Looks at the world when a block is handed out
+    // Landing sounds played, and screen points equal to world points when screenIsWorld.
+    struct Sound {
+        std::string name;
+        float pitch;
+    };
+    std::vector<Sound> sounds;
+    bool screenIsWorld = false;
+
+protected:
+    void PlayLandingSound(Keldrin::Name sound, float pitch, glm::vec3 position) override {
+        sounds.push_back({sound.Str(), pitch});
+        MeshController::PlayLandingSound(sound, pitch, position);
+    }
+    std::optional<glm::vec3> ScreenPoint(glm::vec3 world) const override {
+        return screenIsWorld ? std::optional<glm::vec3>(world) : MeshController::ScreenPoint(world);
+    }
 };
 
 // Floors the test queues; counts the landings reported.
 class CountingBuilding : public FakeBuilding {
 public:
     void AddBlock() override { ++added; }
+    double CalculatePointsForCount(int32_t count) override { return pointsPerBlock * count; }
+    double GetNpcOrChestBonusPoints() override { return chestPoints; }
+    void PullProfit(const Keldrin::NpcProfit& profit, glm::vec3 position) override {
+        profits.push_back(profit);
+        FakeBuilding::PullProfit(profit, position);
+    }
     int added = 0;
+    double pointsPerBlock = 0.0;   // Unlinked, the floors pay nothing
+    double chestPoints = 0.0;
+    std::vector<Keldrin::NpcProfit> profits;
 };
 
 // Resources, generator, sequence and the controller's collaborators, unattached to any scene.
@@ -100,6 +127,8 @@ protected:
         Engine::SceneManager::Reset();
         Engine::Time::Reset();
         Engine::Random::InitState(7);
+        haptics.played.reserve(4096);   // Landings vibrate; recording them allocates nothing in counted frames
+        Keldrin::Vibration::SetHaptics(&haptics);
         WriteContent();
         Load();
         MakeSequence();
@@ -125,6 +154,7 @@ protected:
         Construct(*mesh);
     }
     void TearDown() override {
+        Keldrin::Vibration::SetHaptics(nullptr);
         Engine::SceneManager::Reset();
         Engine::Random::SetSource(nullptr);
         TowerContent::TearDown();
@@ -164,6 +194,7 @@ protected:
     Keldrin::TutorialController tutorial;
     Keldrin::AmbientMusic music;
     Keldrin::TasksSystem tasks;
+    Keldrin::RecordingHaptics haptics;
     Keldrin::Economy economy{state, tasks};
     std::unique_ptr<RecordingMesh> ownedMesh = std::make_unique<RecordingMesh>();
     RecordingMesh* mesh = ownedMesh.get();
@@ -187,7 +218,7 @@ protected:
         MakeSequence();
         Construct(*mesh);
         Engine::GameObject& templates = Engine::GameObject::Create("Templates");
-        mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, {}));
+        mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, mainMaterials));
         o.AddComponent<Keldrin::PaintingCreator>().SetMaterial(paintingMaterial);
         o.AddComponent<Keldrin::NpcController>().Construct(state);
         mesh->SetCamera(&rig);
@@ -196,6 +227,7 @@ protected:
     }
 
     Engine::FrameLoop loop;
+    std::vector<std::shared_ptr<Engine::Material>> mainMaterials;   // Per location; none: one stand-in
     std::shared_ptr<Engine::Material> paintingMaterial = std::make_shared<Engine::Material>();
     Keldrin::CameraForwardSmooth rig;
 };
