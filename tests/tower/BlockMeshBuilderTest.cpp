@@ -298,7 +298,7 @@ TEST_F(BlockMeshBuilderTest, MirroredPlacementKeepsOutwardNormals) {
 }
 
 // The chair's own mesh has one corner on each axis: (1, 0, 0), (0, 1, 0) and (0, 0, 1).
-TEST_F(BlockMeshBuilderTest, OwnMeshesAreTurnedByTheirRotationAndScaled) {
+TEST_F(BlockMeshBuilderTest, OwnMeshesAreTurnedAsTheirLiveObjects) {
     struct Case {
         int d, xs, ys, zs;
         glm::vec3 x, y, z;    // Where the three corners land from the cell (5, 2, 7)
@@ -309,12 +309,13 @@ TEST_F(BlockMeshBuilderTest, OwnMeshesAreTurnedByTheirRotationAndScaled) {
         {90, 0, 0, 0, {5, 2, 6}, {5, 3, 7}, {6, 2, 7}},
         {180, 0, 0, 0, {4, 2, 7}, {5, 3, 7}, {5, 2, 6}},
         {270, 0, 0, 0, {5, 2, 8}, {5, 3, 7}, {4, 2, 7}},
-        {0, 2, 0, 0, {7, 2, 7}, {5, 3, 7}, {5, 2, 8}},
-        {0, 0, -1, 0, {6, 2, 7}, {5, 1, 7}, {5, 2, 8}},
-        {0, 0, 0, -1, {6, 2, 7}, {5, 3, 7}, {5, 2, 6}},
-        {0, -1, 0, 0, {4, 2, 7}, {5, 3, 7}, {5, 2, 8}},
-        // Scaled along the mesh's own x first, then turned.
-        {90, 2, 0, 0, {5, 2, 5}, {5, 3, 7}, {6, 2, 7}},
+        // A baked block stands as its live object does: never scaled; upside down it turns by pitch 180
+        // and rises by 1; a chair of symmetry 0 takes no extra yaw for a mirrored axis.
+        {0, 2, 0, 0, {6, 2, 7}, {5, 3, 7}, {5, 2, 8}},
+        {0, 0, -1, 0, {6, 3, 7}, {5, 2, 7}, {5, 3, 6}},
+        {0, 0, 0, -1, {6, 2, 7}, {5, 3, 7}, {5, 2, 8}},
+        {0, -1, 0, 0, {6, 2, 7}, {5, 3, 7}, {5, 2, 8}},
+        {90, 2, 0, 0, {5, 2, 6}, {5, 3, 7}, {6, 2, 7}},
     };
     auto axes = std::make_shared<Engine::Mesh>();
     axes->SetVertices(std::vector<glm::vec3>{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
