@@ -24,6 +24,9 @@ TEST(InterstitialScreenshot, TheCardAndItsPictureStandOverTheDimmedGame) {
         float x, fromTop;
         glm::vec3 colour;
     };
+    // The backdrop is #05050d at 0.92 over the pale sky (0.69, 0.80, 0.95); the picture's sky runs from
+    // #3a4fb8 at its top edge (row 393) to #ff9a6a over 345 rows, 5% of the way at row 410; its hill is
+    // #5ccf2e darkened by a fifth.
     const Point points[] = {
         {"backdrop above the card", 20.0f, 20.0f, {0.07f, 0.08f, 0.11f}},
         {"backdrop below the card", 520.0f, 1150.0f, {0.07f, 0.08f, 0.11f}},
