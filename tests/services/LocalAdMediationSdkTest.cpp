@@ -1,5 +1,6 @@
 #include "services/LocalAdMediationSdk.h"
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -217,6 +218,18 @@ TEST_F(LocalAdMediationSdkTest, ADisplayErrorFailsTheShowWithoutPuttingAnythingO
     sdk->ShowInterstitial("i");
     Frames(1, 0.1);
     EXPECT_EQ(heard.back(), "interstitial:displayFailed");
+    // A placeholder whose layout can't be read fails the show the same way, logged, and leaves nothing.
+    Engine::LogCapture log;
+    Engine::Resources::SetRoot(testing::TempDir());
+    sdk->LoadInterstitial("i");
+    Frames(1, 0.1);
+    heard.clear();
+    sdk->ShowInterstitial("i");
+    EXPECT_EQ(sdk->View(), nullptr);
+    EXPECT_FALSE(sdk->IsShowing());
+    Frames(1, 0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"interstitial:displayFailed"}));
+    EXPECT_TRUE(log.Contains("[LocalAdMediationSdk] The placeholder ad could not be shown:"));
 }
 
 // The ad on screen counts down, redraws its number and watches the back key without allocating.
