@@ -1,5 +1,6 @@
 #include "services/LocalAdMediationSdk.h"
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Timers.h"
 #include "services/PlaceholderAdView.h"
@@ -55,7 +56,15 @@ void LocalAdMediationSdk::Show(bool rewarded, const std::string& adUnit) {
     LocalAdAnswer answer = rewarded ? _config.Rewarded : _config.Interstitial;
     bool ready = kind.loaded;
     kind.loaded = false;
-    if (!ready || answer == LocalAdAnswer::DisplayError || _showing) {
+    bool shown = ready && answer != LocalAdAnswer::DisplayError && !_showing;
+    if (shown) {
+        _showing = Showing{rewarded, adUnit, rewarded ? _config.RewardedSeconds : _config.InterstitialSeconds, false};
+        shown = OpenView(rewarded);
+        if (!shown) {
+            _showing.reset();
+        }
+    }
+    if (!shown) {
         AdErrorInfo error{answer == LocalAdAnswer::DisplayError ? _config.ErrorCode : -1, _config.Waterfall};
         Later(0.0, [rewarded, adUnit, error](LocalAdMediationSdk& sdk) {
             auto handler = rewarded ? sdk._rewardedEvents.DisplayFailed : sdk._interstitialEvents.DisplayFailed;
@@ -65,8 +74,6 @@ void LocalAdMediationSdk::Show(bool rewarded, const std::string& adUnit) {
         });
         return;
     }
-    _showing = Showing{rewarded, adUnit, rewarded ? _config.RewardedSeconds : _config.InterstitialSeconds, false};
-    OpenView(rewarded);
     Later(0.0, [rewarded, adUnit](LocalAdMediationSdk& sdk) {
         AdInfo info = sdk.Info(rewarded, adUnit);
         auto displayed = rewarded ? sdk._rewardedEvents.Displayed : sdk._interstitialEvents.Displayed;
@@ -135,9 +142,16 @@ void LocalAdMediationSdk::Close() {
     });
 }
 
-void LocalAdMediationSdk::OpenView(bool rewarded) {
+bool LocalAdMediationSdk::OpenView(bool rewarded) {
     CloseView();
-    _view = &PlaceholderAdView::Open(weak_from_this(), rewarded);
+    // A placeholder that cannot be drawn is a failed show, as a real SDK reports one.
+    try {
+        _view = &PlaceholderAdView::Open(weak_from_this(), rewarded);
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, "[LocalAdMediationSdk] The placeholder ad could not be shown:");
+        return false;
+    }
+    return true;
 }
 
 void LocalAdMediationSdk::CloseView() {

@@ -90,7 +90,7 @@ private:
     void Later(double seconds, std::function<void(LocalAdMediationSdk&)> answer);
     AdInfo Info(bool rewarded, const std::string& adUnit) const;
     void EndCount();
-    void OpenView(bool rewarded);
+    bool OpenView(bool rewarded);                          // False, logged, when the placeholder can't load
     void CloseView();
 
     LocalAdsConfig _config;

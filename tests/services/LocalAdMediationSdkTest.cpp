@@ -1,5 +1,7 @@
 #include "services/LocalAdMediationSdk.h"
 
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -7,6 +9,7 @@
 #include "support/CountingAllocator.h"
 #include "support/EngineFixture.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,16 @@ class LocalAdMediationSdkTest : public TestSupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The placeholder is a shipped layout.
+        const char* shipped = std::getenv("KELDRIN_RESOURCES");
+        ASSERT_NE(shipped, nullptr);
+        oldRoot = Engine::Resources::Root();
+        Engine::Resources::SetRoot(shipped);
         events = &Engine::GameObject::Create("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Engine::Resources::SetRoot(oldRoot);
     }
     // An SDK whose every event is written down as "kind:event[:detail]".
     std::shared_ptr<LocalAdMediationSdk> Make(LocalAdsConfig config) {
@@ -57,6 +69,7 @@ protected:
     }
 
     Engine::UI::EventSystem* events = nullptr;
+    std::string oldRoot;
     std::vector<std::string> heard;
 };
 
@@ -127,6 +140,7 @@ TEST_F(LocalAdMediationSdkTest, ARewardedAdCountsDownOnRealTimeGrantsTheRewardTh
     Frames(1, 0.125);
     EXPECT_EQ(heard, (std::vector<std::string>{"rewarded:displayed", "rewarded:revenue:r:LocalNet:0.250000:REWARDED"}));
     EXPECT_EQ(sdk->View()->ShownSeconds(), 5);
+    EXPECT_FLOAT_EQ(sdk->View()->RingFill(), 0.975f);   // 4.875 of 5 s left
     // The back key is taken while the ad can't close yet: it neither closes it nor reaches anything below.
     events->QueueBackKey();
     Frames(1, 0.125);
@@ -136,11 +150,13 @@ TEST_F(LocalAdMediationSdkTest, ARewardedAdCountsDownOnRealTimeGrantsTheRewardTh
     EXPECT_FALSE(sdk->IsClosable());
     EXPECT_FALSE(sdk->View()->IsCloseShown());
     EXPECT_EQ(sdk->View()->ShownSeconds(), 1);
+    EXPECT_FLOAT_EQ(sdk->View()->RingFill(), 0.025f);
     Frames(1, 0.125);
     EXPECT_EQ(heard.size(), 2u);
     EXPECT_TRUE(sdk->IsClosable());
     EXPECT_TRUE(sdk->View()->IsCloseShown());
     EXPECT_EQ(sdk->View()->ShownSeconds(), 0);
+    EXPECT_FLOAT_EQ(sdk->View()->RingFill(), 0.0f);
     Frames(1, 0.125);
     EXPECT_EQ(heard.back(), "rewarded:reward");
     sdk->View()->CloseButton()->GetComponent<Engine::UI::Button>()->InvokeClick();
@@ -158,7 +174,7 @@ TEST_F(LocalAdMediationSdkTest, ClosingBeforeTheEndSkipsTheRewardAndATapIsAClick
     Frames(1, 0.1);
     sdk->ShowRewardedAd("r");
     Frames(10, 0.1);
-    sdk->View()->Card()->GetComponent<Engine::UI::Button>()->InvokeClick();
+    sdk->View()->Picture()->GetComponent<Engine::UI::Button>()->InvokeClick();
     sdk->Close();
     Frames(1, 0.1);
     EXPECT_EQ(heard, (std::vector<std::string>{"rewarded:loaded", "rewarded:displayed", "rewarded:revenue:r:LocalNetwork:0.010000:REWARDED",
@@ -202,6 +218,18 @@ TEST_F(LocalAdMediationSdkTest, ADisplayErrorFailsTheShowWithoutPuttingAnythingO
     sdk->ShowInterstitial("i");
     Frames(1, 0.1);
     EXPECT_EQ(heard.back(), "interstitial:displayFailed");
+    // A placeholder whose layout can't be read fails the show the same way, logged, and leaves nothing.
+    Engine::LogCapture log;
+    Engine::Resources::SetRoot(testing::TempDir());
+    sdk->LoadInterstitial("i");
+    Frames(1, 0.1);
+    heard.clear();
+    sdk->ShowInterstitial("i");
+    EXPECT_EQ(sdk->View(), nullptr);
+    EXPECT_FALSE(sdk->IsShowing());
+    Frames(1, 0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"interstitial:displayFailed"}));
+    EXPECT_TRUE(log.Contains("[LocalAdMediationSdk] The placeholder ad could not be shown:"));
 }
 
 // The ad on screen counts down, redraws its number and watches the back key without allocating.

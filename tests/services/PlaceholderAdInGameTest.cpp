@@ -4,6 +4,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 #include "services/Ads.h"
 #include "services/LocalAdMediationSdk.h"
 #include "services/PlaceholderAdView.h"
@@ -44,9 +46,14 @@ TEST_F(PlaceholderAdInGameTest, ARewardedVideoFreezesTheGameOverTheHudAndRewards
     Frames(40, 0.125);
     EXPECT_EQ(Engine::Time::TimeSinceStart(), before);   // the game stood still
     ASSERT_TRUE(sdk.View()->IsCloseShown());
-    auto* close = sdk.View()->CloseButton()->GetComponent<Engine::UI::Button>();
-    ASSERT_NE(close, nullptr);
-    close->InvokeClick();
+    // A finger on the close button, as the layout places it: (400, 720) canvas units from the middle.
+    auto* events = Engine::UI::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    const float scale = sdk.View()->GetGameObject().GetComponent<Engine::UI::Canvas>()->ScaleFactor();
+    const glm::vec2 close = glm::vec2(Engine::UI::Screen::Width(), Engine::UI::Screen::Height()) * 0.5f + glm::vec2(400.0f, 720.0f) * scale;
+    events->QueuePointer({0, close, Engine::UI::PointerPhase::Began});
+    Frames(1, 0.125);
+    events->QueuePointer({0, close, Engine::UI::PointerPhase::Ended});
     Frames(3, 0.125);
     EXPECT_EQ(heard, std::vector<bool>{true});
     EXPECT_FALSE(Ads::IsPlaying());

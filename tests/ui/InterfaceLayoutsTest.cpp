@@ -10,6 +10,7 @@
 #include "engine/SystemLanguage.h"
 #include "tower/ResourcesController.h"
 #include "consent/GDPRWindowController.h"
+#include "services/PlaceholderAdView.h"
 #include "ui/InterfaceLayouts.h"
 #include "ui/Loading.h"
 #include "ui/MessagePopup.h"
@@ -40,6 +41,7 @@ protected:
         Engine::Resources::SetRoot(shipped);
         Keldrin::RegisterInterfaceLayoutTypes();
         Vantor::GDPRWindowController::RegisterLayoutTypes();   // The terms popup's layout is shipped too
+        Keldrin::PlaceholderAdView::RegisterLayoutType();      // And the desktop's placeholder ad
         _canvas = &MakeCanvas("GameCanvas").GetGameObject();
     }
     void TearDown() override {
@@ -76,7 +78,7 @@ TEST_F(InterfaceLayoutsTest, EveryShippedLayoutLoadsAndBinds) {
     }
     for (const char* expected : {"MessagePopup", "QuitConfirmPopup", "NoInternet", "TimeToAd", "Loading",
                                  "Templates/PopupFrame", "Templates/LippedButton", "Templates/TextPoint",
-                                 "Templates/TextPointIcon", "Templates/FlyingIcon"}) {
+                                 "Templates/TextPointIcon", "Templates/FlyingIcon", "Services/PlaceholderAd"}) {
         EXPECT_NE(std::find(loaded.begin(), loaded.end(), expected), loaded.end()) << expected;
     }
 }

@@ -679,6 +679,41 @@ def bar_fill(w, h):
 BUTTON_COLOURS = {"green": p.GREEN, "blue": p.BLUE, "orange": p.ORANGE, "red": p.RED, "gray": p.GRAY}
 
 
+def ad_picture(ctx):
+    """The desktop placeholder ad's picture: a tower under an evening sky with a play sign."""
+    p.rounded_rect(ctx, 0, 0, 100, 100, 8)
+    ctx.save()
+    ctx.clip()
+    p.vertical(ctx, 0, 100, p.rgb("#3a4fb8"), p.rgb("#ff9a6a"))
+    ctx.paint()
+    p.circle(ctx, 78, 24, 10)
+    p.solid(ctx, "#fff1b8")
+    ctx.fill()
+    for x, y, r in ((12, 12, 1.6), (30, 8, 1.2), (52, 16, 1.4), (20, 30, 1.0), (92, 44, 1.2)):
+        p.star(ctx, x, y, r * 2.2, r)
+        p.solid(ctx, p.WHITE, 0.85)
+        ctx.fill()
+    ctx.move_to(0, 82)
+    ctx.curve_to(25, 72, 60, 90, 100, 76)
+    ctx.line_to(100, 100)
+    ctx.line_to(0, 100)
+    ctx.close_path()
+    p.solid(ctx, darker(p.GREEN, 0.2))
+    ctx.fill()
+    colours = (p.ORANGE, p.BLUE, p.GEM, p.GOLD, p.GREEN)
+    for i, colour in enumerate(colours):
+        y = 76 - i * 11
+        glossy(ctx, lambda c, y=y: p.rounded_rect(c, 30, y, 24, 11, 2), colour, y, y + 11, outline=1.2)
+    p.polygon(ctx, [(26, 33), (42, 19), (58, 33)])
+    p.solid(ctx, p.RED)
+    ctx.fill()
+    ctx.restore()
+    p.circle(ctx, 74, 64, 13)
+    p.solid(ctx, p.NAVY_DARK, 0.55)
+    ctx.fill()
+    white_glyph(ctx, lambda c: p.polygon(c, [(70, 57), (81, 64), (70, 71)]), p.NAVY_DARK, 1.5)
+
+
 def hud_entries():
     entries = []
     for name, draw in ICONS.items():
@@ -742,6 +777,11 @@ def write_all(root, groups):
     write_sheet(root, "coin_icon", "TextIcons", records, ["coin", "white_coin", "gem"])
     write_sheet(root, "floors_icons", "TextIcons", records, ["floor_%d" % i for i in range(8)])
     write_sheet(root, "resources_icons", "TextIcons", records, ["resource_%d" % i for i in range(8)])
+
+    # The desktop placeholder ad's picture, a sheet of its own so the HUD atlas stays as it is.
+    atlas, records = p.pack([("picture", sprite(512, ad_picture, shadow=False), None)], 520)
+    p.save(atlas, os.path.join(root, "UI/Atlases/Ads.png"))
+    write_sheet(root, "Ads", "Ads", records, ["picture"])
 
     # The separate pictures the scene's tables name, redrawn in place.
     for name in ("coin", "gem", "speed", "money", "bonus"):
