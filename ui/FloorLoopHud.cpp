@@ -12,6 +12,7 @@
 #include "tower/FloorTypesSystem.h"
 #include "tower/ResourcesController.h"
 #include "tower/TypeFloor.h"
+#include "ui/CounterText.h"
 #include "ui/UIController.h"
 
 namespace Keldrin {
@@ -89,6 +90,7 @@ void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, 
         return;
     }
     _ui = &ui;
+    if (!ui.PointsCounter()) ui.SetCounters(&_points->GetGameObject().AddComponent<CounterText>(), nullptr);
     _queue = std::move(queue);
     _types = std::move(types);
     _bonuses = std::move(bonuses);
@@ -267,13 +269,7 @@ void FloorLoopHud::RefreshFastUpgrade() {
 }
 
 void FloorLoopHud::RefreshCounters() {
-    if (_ui->Points() != _shownPoints) {
-        _shownPoints = _ui->Points();
-        TextBuilder& sb = _ui->_stringBuilder;
-        sb.Clear();
-        Extensions::AppendKMB(sb, _shownPoints);
-        _points->SetText(sb.View());
-    }
+    // The coin counter redraws itself once a frame when the controller marks the balance dirty.
     const int32_t visible = _ui->VisibleCounters();
     const auto& amounts = _ui->Resources();
     for (int32_t i = 0; i < Counters; ++i) {

@@ -109,7 +109,6 @@ private:
     Engine::UI::Text* _points = nullptr;
     std::array<Engine::UI::Text*, Counters> _resources{};
     std::array<double, Counters> _shownResources{};
-    double _shownPoints = -1.0;
     int32_t _shownCounters = -1;
     double _lastLockedPrice = -1.0;
     TypeFloor* _shownUpgrade = nullptr;
