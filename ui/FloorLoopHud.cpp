@@ -12,6 +12,8 @@
 #include "tower/FloorTypesSystem.h"
 #include "tower/ResourcesController.h"
 #include "tower/TypeFloor.h"
+#include "engine/Log.h"
+#include "engine/ui/Layout.h"
 #include "ui/CounterText.h"
 #include "ui/UIController.h"
 
@@ -157,8 +159,27 @@ void FloorLoopHud::BuildTree() {
     _fastUpgradeIcon->SetRaycastTarget(false);
     _fastUpgradeText = &MakeLabel("Text", upgrade, {0.0f, 0.5f}, {270.0f, 0.0f}, {260.0f, 120.0f}, 44.0f);
 
-    // Counters from the top-left corner: coins first, one row per resource below.
-    _points = &MakeLabel("PointsCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 50.0f}, 44.0f);
+    // The top bar: coins and gems in their pills, the current floor's ring between them. Without its
+    // layout (bare test folders) a plain coin label stands in.
+    try {
+        GameObject& bar = Engine::UI::Layout::Load("TopBar", &canvasObject);
+        Engine::Transform* coins = bar.GetTransform().Find("Coins/Text");
+        Engine::Transform* gems = bar.GetTransform().Find("Gems/Text");
+        Engine::Transform* ring = bar.GetTransform().Find("Ring/Fill");
+        Engine::Transform* floors = bar.GetTransform().Find("Ring/Floors");
+        if (coins && gems && ring && floors) {
+            _points = coins->GetGameObject().GetComponent<Engine::UI::Text>();
+            _hardCounter = &gems->GetGameObject().AddComponent<CounterTextInt>();
+            _ring = ring->GetGameObject().GetComponent<Engine::UI::Image>();
+            _floors = floors->GetGameObject().GetComponent<Engine::UI::Text>();
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, "[FloorLoopHud] No top bar:");
+    }
+    if (!_points) {
+        _points = &MakeLabel("PointsCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 50.0f}, 44.0f);
+    }
+    // One row per resource below the coins.
     for (int32_t i = 0; i < Counters; ++i) {
         auto& text = MakeLabel("ResourceCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 44.0f}, 36.0f);
         text.GetGameObject().SetActive(false);
@@ -177,7 +198,7 @@ void FloorLoopHud::PlaceCounters() {
         text.GetRectTransform().SetPivot({0.0f, 0.5f});
         text.GetRectTransform().SetAnchoredPosition({CounterInset / scale, -fromTop / scale});
     };
-    place(*_points, CounterInset);
+    if (!_hardCounter) place(*_points, CounterInset);
     for (int32_t i = 0; i < Counters; ++i) {
         place(*_resources[static_cast<size_t>(i)], CounterInset + CounterSpacing * static_cast<float>(i + 1));
     }
@@ -270,6 +291,17 @@ void FloorLoopHud::RefreshFastUpgrade() {
 
 void FloorLoopHud::RefreshCounters() {
     // The coin counter redraws itself once a frame when the controller marks the balance dirty.
+    if (_hardCounter && _ui->Hard() != _shownHard) {
+        _shownHard = _ui->Hard();
+        _hardCounter->Add(_shownHard);
+    }
+    if (_ring) _ring->SetFillAmount(_ui->CurrentFloorProgress());
+    if (_floors && _ui->LevelsCounter() != _shownFloors) {
+        _shownFloors = _ui->LevelsCounter();
+        TextBuilder& sb = _ui->_stringBuilder;
+        sb.Clear().AppendInt(_shownFloors);
+        _floors->SetText(sb.View());
+    }
     const int32_t visible = _ui->VisibleCounters();
     const auto& amounts = _ui->Resources();
     for (int32_t i = 0; i < Counters; ++i) {
