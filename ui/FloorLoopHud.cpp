@@ -171,6 +171,7 @@ void FloorLoopHud::BuildTree() {
             _points = coins->GetGameObject().GetComponent<Engine::UI::Text>();
             _hardCounter = &gems->GetGameObject().AddComponent<CounterTextInt>();
             _ring = ring->GetGameObject().GetComponent<Engine::UI::Image>();
+            if (_ring) _whiteRing = _ring->GetSprite();
             _floors = floors->GetGameObject().GetComponent<Engine::UI::Text>();
         }
     } catch (const std::exception& e) {
@@ -295,7 +296,19 @@ void FloorLoopHud::RefreshCounters() {
         _shownHard = _ui->Hard();
         _hardCounter->Add(_shownHard);
     }
-    if (_ring) _ring->SetFillAmount(_ui->CurrentFloorProgress());
+    if (_ring) {
+        _ring->SetFillAmount(_ui->CurrentFloorProgress());
+        if (_ring->Color() != _ui->RingColor()) _ring->SetColor(_ui->RingColor());
+        const int32_t index = _ui->CurrentFloorIndex();
+        if (index != _shownRing) {
+            _shownRing = index;
+            std::shared_ptr<const Engine::UI::Sprite> ring = _whiteRing;
+            if (index >= 0 && _resourcesController && static_cast<size_t>(index) < _resourcesController->FloorsIcons().size()) {
+                if (const auto& own = _resourcesController->FloorsIcons()[static_cast<size_t>(index)].Ring) ring = own;
+            }
+            _ring->SetSprite(Mutable(ring));
+        }
+    }
     if (_floors && _ui->LevelsCounter() != _shownFloors) {
         _shownFloors = _ui->LevelsCounter();
         TextBuilder& sb = _ui->_stringBuilder;

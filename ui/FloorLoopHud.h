@@ -114,6 +114,8 @@ private:
     Engine::UI::Text* _floors = nullptr;
     int32_t _shownHard = -1;
     int32_t _shownFloors = -1;
+    int32_t _shownRing = -100;
+    std::shared_ptr<const Engine::UI::Sprite> _whiteRing;
     std::array<double, Counters> _shownResources{};
     int32_t _shownCounters = -1;
     double _lastLockedPrice = -1.0;

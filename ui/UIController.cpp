@@ -3,6 +3,7 @@
 #include "core/AmbientMusic.h"
 #include "core/Localization.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "features/BonusesSystem.h"
@@ -15,6 +16,8 @@
 #include "ui/MessagePopup.h"
 #include "ui/QuitConfirmPopup.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -107,7 +110,34 @@ void UIController::HideDarkerOverUI() {
     if (_darkerOverUI) _darkerOverUI->Hide();
 }
 
+namespace {
+
+// The colour of hue h (0 to 1) at full saturation and value.
+glm::vec4 Hue(float h) {
+    const float x = h * 6.0f;
+    const float r = std::clamp(std::abs(x - 3.0f) - 1.0f, 0.0f, 1.0f);
+    const float g = std::clamp(2.0f - std::abs(x - 2.0f), 0.0f, 1.0f);
+    const float b = std::clamp(2.0f - std::abs(x - 4.0f), 0.0f, 1.0f);
+    return {r, g, b, 1.0f};
+}
+
+} // namespace
+
+void UIController::UpdateCurrentFloorProgress(int32_t index) {
+    _currentFloorIndex = index;
+    _bonusIconShown = index == -1;
+    _colorAnimation = index == -1;
+    if (!_colorAnimation) _ringColor = glm::vec4(1.0f);
+    Record(HudCall::UpdateCurrentFloorProgress, index);
+}
+
 void UIController::Update() {
+    if (_colorAnimation) {
+        // Up the hues in half a second, back down in the next half.
+        const float t = static_cast<float>(std::fmod(2.0 * Engine::Time::TimeSinceStart(), 2.0));
+        _ringColor = Hue(t > 1.0f ? 2.0f - t : t);
+        ++_version;
+    }
     auto* events = Engine::UI::EventSystem::Current();
     if (events && events->ConsumeBackKey()) OnBackKey();
 }

@@ -112,7 +112,12 @@ public:
         _floorProgress = count > 0 ? static_cast<float>(falledBlocks) / static_cast<float>(count) : 0.0f;
         Record(HudCall::FillCurrentFloorProgress, falledBlocks, count);
     }
-    void UpdateCurrentFloorProgress(int32_t index) { _currentFloorIndex = index; Record(HudCall::UpdateCurrentFloorProgress, index); }
+    // A floor type's ring for index 0 and up; the white ring for the bonus (-1, hues cycling once a
+    // second, bonus icon shown) and the odd floor (-2).
+    void UpdateCurrentFloorProgress(int32_t index);
+    bool IsRingColorAnimated() const { return _colorAnimation; }
+    bool IsBonusIconShown() const { return _bonusIconShown; }
+    glm::vec4 RingColor() const { return _ringColor; }
     void UpdateHard(int32_t gems);
     void RemoveFirstFromTheQueue(bool animated);
     // The medium icon of type index joins the queue strip; with isAnim it flies from icon.
@@ -228,6 +233,9 @@ private:
     CounterText* _counter = nullptr;
     CounterTextInt* _hardCounter = nullptr;
     bool _pointsNeedToUpdate = false;
+    bool _colorAnimation = false;
+    bool _bonusIconShown = false;
+    glm::vec4 _ringColor{1.0f};
     Engine::Lazy<BuildQueueSystem> _buildQueue;
     Engine::Lazy<FloorTypesSystem> _floorTypes;
     Engine::Lazy<BonusesSystem> _bonuses;

@@ -236,3 +236,40 @@ TEST_F(PopupQueueTest, CounterIndexesOutsideTheRowAreRefusedWithAWarning) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PopupQueueTest, TheBonusRingCyclesTheHuesOnceASecondAndOtherFloorsShowItWhite) {
+    _ui->UpdateCurrentFloorProgress(-1);
+    EXPECT_TRUE(_ui->IsBonusIconShown());
+    EXPECT_TRUE(_ui->IsRingColorAnimated());
+    // Hue = ping-pong of twice the game time: 0.25 s is half way up (cyan), 0.5 s the top (red
+    // again), 0.75 s half way down (cyan), 1 s the start.
+    struct Step { int frames; glm::vec4 colour; };
+    const Step steps[] = {
+        {5, {0.0f, 1.0f, 1.0f, 1.0f}},
+        {5, {1.0f, 0.0f, 0.0f, 1.0f}},
+        {5, {0.0f, 1.0f, 1.0f, 1.0f}},
+        {5, {1.0f, 0.0f, 0.0f, 1.0f}},
+    };
+    float at = 0.0f;
+    for (const Step& step : steps) {
+        Frames(step.frames, 0.05);
+        at += 0.05f * static_cast<float>(step.frames);
+        SCOPED_TRACE(at);
+        const glm::vec4 c = _ui->RingColor();
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(c[i], step.colour[i], 1e-3f);
+    }
+    _ui->UpdateCurrentFloorProgress(2);
+    EXPECT_FALSE(_ui->IsBonusIconShown());
+    EXPECT_FALSE(_ui->IsRingColorAnimated());
+    EXPECT_EQ(_ui->RingColor(), glm::vec4(1.0f));
+    Frames(3, 0.05);
+    EXPECT_EQ(_ui->RingColor(), glm::vec4(1.0f));
+    _ui->UpdateCurrentFloorProgress(-1);
+    _ui->UpdateCurrentFloorProgress(-2);   // The odd floor: white ring, no bonus icon
+    EXPECT_FALSE(_ui->IsBonusIconShown());
+    EXPECT_EQ(_ui->RingColor(), glm::vec4(1.0f));
+}
+
+} // namespace
