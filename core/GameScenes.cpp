@@ -19,6 +19,9 @@
 #include "ui/ColorCorrection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Layout.h"
+#include "ui/Darker.h"
+#include "ui/InterfaceLayouts.h"
 
 namespace Keldrin {
 
@@ -91,7 +94,31 @@ MeshController& BuildTower(Engine::GameObject& tower, AmbientMusic& music) {
 
 } // namespace
 
+namespace {
+
+// An interface piece from its layout file, inactive until shown; a missing or broken file is logged
+// and leaves a bare stand-in, so the scene still builds.
+template <typename T>
+T& LoadLayout(const char* layout, Engine::GameObject& parent) {
+    try {
+        Engine::GameObject& root = Engine::UI::Layout::Load(layout, &parent);
+        root.SetActive(false);
+        if (T* component = root.GetComponent<T>()) return *component;
+        Engine::Log::Error(std::string("[GameScenes] The layout ") + layout + " has no " + layout);
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, std::string("[GameScenes] The layout ") + layout + " failed:");
+    }
+    auto& object = Engine::GameObject::Create(layout, &parent);
+    object.SetLayer(Engine::Layers::UI);
+    auto& component = object.AddComponent<T>();
+    object.SetActive(false);
+    return component;
+}
+
+} // namespace
+
 void GameScenes::BuildGame(Engine::Scene&) {
+    RegisterInterfaceLayoutTypes();
     BuildFixedSkyAndSun();
     Engine::GameObject::Create("GameLifetimeScope").AddComponent<GameLifetimeScope>();
 
@@ -285,16 +312,19 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<AndroidRateUsPopup>();
         object.SetActive(false);
     }
-    {
-        auto& object = Engine::GameObject::Create("QuitConfirmPopup", &canvas);
-        object.AddComponent<QuitConfirmPopup>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("MessagePopup", &canvas);
-        object.AddComponent<MessagePopup>();
-        object.SetActive(false);
-    }
+    // Queued popups over the HUD: the dim layer first, then the popups, each from its layout.
+    auto& overlay = Engine::GameObject::Create("OverlayCanvas", &canvas);
+    overlay.SetLayer(Engine::Layers::UI);
+    overlay.AddComponent<Engine::UI::Canvas>().SetSortingOrder(20);
+    overlay.AddComponent<Engine::UI::RectTransform>().Stretch();
+    auto& dim = Engine::GameObject::Create("_darkerOverUI", &overlay);
+    dim.SetLayer(Engine::Layers::UI);
+    dim.AddComponent<Engine::UI::RectTransform>().Stretch();
+    dim.AddComponent<Engine::UI::Image>();
+    auto& darkerOverUI = dim.AddComponent<Darker>();
+    dim.SetActive(false);
+    auto& quitPopup = LoadLayout<QuitConfirmPopup>("QuitConfirmPopup", overlay);
+    auto& messagePopup = LoadLayout<MessagePopup>("MessagePopup", overlay);
     {
         auto& object = Engine::GameObject::Create("NoInternet", &canvas);
         object.AddComponent<NoInternet>();
@@ -315,6 +345,10 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto* map = canvas.GetComponentInChildren<Map>(true);
     if (ui && map) {
         ui->_map = map;
+    }
+    if (ui) {
+        ui->SetDarkers(&darkerOverUI, nullptr);
+        ui->SetPopups(&messagePopup, &quitPopup);
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

@@ -12,6 +12,9 @@
 #include "tower/FloorTypesSystem.h"
 #include "tower/ResourcesController.h"
 #include "tower/TypeFloor.h"
+#include "engine/Log.h"
+#include "engine/ui/Layout.h"
+#include "ui/CounterText.h"
 #include "ui/UIController.h"
 
 namespace Keldrin {
@@ -89,6 +92,7 @@ void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, 
         return;
     }
     _ui = &ui;
+    if (!ui.PointsCounter()) ui.SetCounters(&_points->GetGameObject().AddComponent<CounterText>(), nullptr);
     _queue = std::move(queue);
     _types = std::move(types);
     _bonuses = std::move(bonuses);
@@ -155,8 +159,28 @@ void FloorLoopHud::BuildTree() {
     _fastUpgradeIcon->SetRaycastTarget(false);
     _fastUpgradeText = &MakeLabel("Text", upgrade, {0.0f, 0.5f}, {270.0f, 0.0f}, {260.0f, 120.0f}, 44.0f);
 
-    // Counters from the top-left corner: coins first, one row per resource below.
-    _points = &MakeLabel("PointsCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 50.0f}, 44.0f);
+    // The top bar: coins and gems in their pills, the current floor's ring between them. Without its
+    // layout (bare test folders) a plain coin label stands in.
+    try {
+        GameObject& bar = Engine::UI::Layout::Load("TopBar", &canvasObject);
+        Engine::Transform* coins = bar.GetTransform().Find("Coins/Text");
+        Engine::Transform* gems = bar.GetTransform().Find("Gems/Text");
+        Engine::Transform* ring = bar.GetTransform().Find("Ring/Fill");
+        Engine::Transform* floors = bar.GetTransform().Find("Ring/Floors");
+        if (coins && gems && ring && floors) {
+            _points = coins->GetGameObject().GetComponent<Engine::UI::Text>();
+            _hardCounter = &gems->GetGameObject().AddComponent<CounterTextInt>();
+            _ring = ring->GetGameObject().GetComponent<Engine::UI::Image>();
+            if (_ring) _whiteRing = _ring->GetSprite();
+            _floors = floors->GetGameObject().GetComponent<Engine::UI::Text>();
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Exception(e, "[FloorLoopHud] No top bar:");
+    }
+    if (!_points) {
+        _points = &MakeLabel("PointsCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 50.0f}, 44.0f);
+    }
+    // One row per resource below the coins.
     for (int32_t i = 0; i < Counters; ++i) {
         auto& text = MakeLabel("ResourceCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 44.0f}, 36.0f);
         text.GetGameObject().SetActive(false);
@@ -175,7 +199,7 @@ void FloorLoopHud::PlaceCounters() {
         text.GetRectTransform().SetPivot({0.0f, 0.5f});
         text.GetRectTransform().SetAnchoredPosition({CounterInset / scale, -fromTop / scale});
     };
-    place(*_points, CounterInset);
+    if (!_hardCounter) place(*_points, CounterInset);
     for (int32_t i = 0; i < Counters; ++i) {
         place(*_resources[static_cast<size_t>(i)], CounterInset + CounterSpacing * static_cast<float>(i + 1));
     }
@@ -267,12 +291,29 @@ void FloorLoopHud::RefreshFastUpgrade() {
 }
 
 void FloorLoopHud::RefreshCounters() {
-    if (_ui->Points() != _shownPoints) {
-        _shownPoints = _ui->Points();
+    // The coin counter redraws itself once a frame when the controller marks the balance dirty.
+    if (_hardCounter && _ui->Hard() != _shownHard) {
+        _shownHard = _ui->Hard();
+        _hardCounter->Add(_shownHard);
+    }
+    if (_ring) {
+        _ring->SetFillAmount(_ui->CurrentFloorProgress());
+        if (_ring->Color() != _ui->RingColor()) _ring->SetColor(_ui->RingColor());
+        const int32_t index = _ui->CurrentFloorIndex();
+        if (index != _shownRing) {
+            _shownRing = index;
+            std::shared_ptr<const Engine::UI::Sprite> ring = _whiteRing;
+            if (index >= 0 && _resourcesController && static_cast<size_t>(index) < _resourcesController->FloorsIcons().size()) {
+                if (const auto& own = _resourcesController->FloorsIcons()[static_cast<size_t>(index)].Ring) ring = own;
+            }
+            _ring->SetSprite(Mutable(ring));
+        }
+    }
+    if (_floors && _ui->LevelsCounter() != _shownFloors) {
+        _shownFloors = _ui->LevelsCounter();
         TextBuilder& sb = _ui->_stringBuilder;
-        sb.Clear();
-        Extensions::AppendKMB(sb, _shownPoints);
-        _points->SetText(sb.View());
+        sb.Clear().AppendInt(_shownFloors);
+        _floors->SetText(sb.View());
     }
     const int32_t visible = _ui->VisibleCounters();
     const auto& amounts = _ui->Resources();

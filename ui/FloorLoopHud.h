@@ -24,6 +24,7 @@ class Text;
 namespace Keldrin {
 
 class BonusesSystem;
+class CounterTextInt;
 class BuildQueueSystem;
 class FloorTypesSystem;
 class ResourcesController;
@@ -108,8 +109,14 @@ private:
     Engine::UI::Text* _fastUpgradeText = nullptr;
     Engine::UI::Text* _points = nullptr;
     std::array<Engine::UI::Text*, Counters> _resources{};
+    CounterTextInt* _hardCounter = nullptr;
+    Engine::UI::Image* _ring = nullptr;
+    Engine::UI::Text* _floors = nullptr;
+    int32_t _shownHard = -1;
+    int32_t _shownFloors = -1;
+    int32_t _shownRing = -100;
+    std::shared_ptr<const Engine::UI::Sprite> _whiteRing;
     std::array<double, Counters> _shownResources{};
-    double _shownPoints = -1.0;
     int32_t _shownCounters = -1;
     double _lastLockedPrice = -1.0;
     TypeFloor* _shownUpgrade = nullptr;

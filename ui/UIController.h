@@ -7,8 +7,12 @@
 #include "engine/render/CameraView.h"
 #include "engine/Event.h"
 
+#include <glm/vec4.hpp>
+
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <functional>
 #include <utility>
@@ -19,13 +23,20 @@ class Material;
 }
 
 namespace Engine::UI {
+class Button;
 class Image;
-}
+} // namespace Engine::UI
 
 namespace Keldrin {
 
+class AmbientMusic;
 class BonusesSystem;
 class BuildQueueSystem;
+class CounterText;
+class CounterTextInt;
+class Darker;
+class MessagePopup;
+class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
 class Localization;
@@ -51,8 +62,31 @@ enum class PullCoinType { Coin = 0, Hard = 1 };
 
 class UIController : public Engine::Injectable<UIController> {
 public:
-    void Construct(Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue, Engine::Lazy<FloorTypesSystem> floorTypes,
-        Engine::Lazy<BonusesSystem> bonuses);
+    // Opens one popup and returns the button that closes it (the back key's next target).
+    using Opener = std::function<Engine::UI::Button*()>;
+    static constexpr int32_t Count = 10;                     // Resource counters
+
+    void Construct(Engine::Resolver& resolver, Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue,
+        Engine::Lazy<FloorTypesSystem> floorTypes, Engine::Lazy<BonusesSystem> bonuses);
+
+    // The popup queue: one popup at a time over the dim layer, the music turned down once per run.
+    void ShowOverDarkerOverUI(Opener opener);
+    void ShowOverDarkerOverUI(Opener opener, const glm::vec4& color);
+    void HideDarkerOverUI();                                 // The close callback of every queued popup
+    bool BlockLastHide = false;                              // While set the back key only closes a message popup
+    bool IsDarkerOverUIShown() const { return _isDarkerOverUIShown; }
+    size_t QueuedPopups() const { return _darkerOverUIQueue.size(); }
+    Engine::UI::Button* LastHide() const { return _lastHide; }
+    void SetLastHide(Engine::UI::Button* button) { _lastHide = button; }   // Direct menus name their close button
+    bool IsMusicTurnedDown() const { return _musicDown; }
+    // The scene's pieces the controller drives; the main canvas hands them over when it is built.
+    void SetDarkers(Darker* overUI, Darker* background) { _darkerOverUI = overUI; _darkBackground = background; }
+    Darker* DarkerOverUI() const { return _darkerOverUI; }
+    Darker* DarkBackground() const { return _darkBackground; }
+    void SetPopups(MessagePopup* message, QuitConfirmPopup* quit) { _messagePopup = message; _quitPopup = quit; }
+    void SetAmbientMusic(AmbientMusic* music) { _music = music; }
+    void SetCounters(CounterText* points, CounterTextInt* hard) { _counter = points; _hardCounter = hard; }
+    CounterText* PointsCounter() const { return _counter; }
     FloorLoopHud* Hud() const { return _hud; }
     void SpeedOn() { _speedEffect = true; }                  // The speed booster's screen effect
     void SpeedOff() { _speedEffect = false; }
@@ -86,8 +120,13 @@ public:
         _floorProgress = count > 0 ? static_cast<float>(falledBlocks) / static_cast<float>(count) : 0.0f;
         Record(HudCall::FillCurrentFloorProgress, falledBlocks, count);
     }
-    void UpdateCurrentFloorProgress(int32_t index) { _currentFloorIndex = index; Record(HudCall::UpdateCurrentFloorProgress, index); }
-    void UpdateHard(int32_t gems) { _hard = gems; }
+    // A floor type's ring for index 0 and up; the white ring for the bonus (-1, hues cycling once a
+    // second, bonus icon shown) and the odd floor (-2).
+    void UpdateCurrentFloorProgress(int32_t index);
+    bool IsRingColorAnimated() const { return _colorAnimation; }
+    bool IsBonusIconShown() const { return _bonusIconShown; }
+    glm::vec4 RingColor() const { return _ringColor; }
+    void UpdateHard(int32_t gems);
     void RemoveFirstFromTheQueue(bool animated);
     // The medium icon of type index joins the queue strip; with isAnim it flies from icon.
     void AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim);
@@ -108,7 +147,12 @@ public:
     }
 
     // The economy the floor loop shows.
-    void UpdatePoints(ManagedDouble points) { _points = points.Value; Record(HudCall::UpdatePoints, -100, points.Value); }
+    // Stores the balance; the coin counter shows it once, after the frame.
+    void UpdatePoints(ManagedDouble points) {
+        _points = points.Value;
+        _pointsNeedToUpdate = true;
+        Record(HudCall::UpdatePoints, -100, points.Value);
+    }
     void UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& types, const std::vector<ManagedDouble>& resources, double multiplier);
     void UpdateResources(const std::vector<ManagedDouble>& resources);
     void UpdateResource(int32_t index, double value, const std::vector<ManagedDouble>& resources);
@@ -175,6 +219,8 @@ public:
 
 protected:
     void Awake() override;                                   // Makes the least HUD next to the controller
+    void Update() override;                                  // The back key, on release
+    void LateUpdate() override;                              // The coin counter, at most once a frame
 
 public:
     // The tournament's entries: the button, its popup and the win popup keep only their state here.
@@ -205,6 +251,11 @@ public:
 private:
     void LinkHud();
     std::shared_ptr<Engine::Material> _blocksMaterial;
+    void OnBackKey();
+    void RunOpener(Opener& opener);
+    AmbientMusic* Music();
+    MessagePopup* Message();
+    QuitConfirmPopup* Quit();
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
@@ -212,7 +263,23 @@ private:
         }
     }
 
+    Engine::Resolver* _resolver = nullptr;
     Localization* _localization = nullptr;
+    AmbientMusic* _music = nullptr;
+    MessagePopup* _messagePopup = nullptr;
+    QuitConfirmPopup* _quitPopup = nullptr;
+    Darker* _darkerOverUI = nullptr;
+    Darker* _darkBackground = nullptr;
+    bool _isDarkerOverUIShown = false;
+    std::deque<Opener> _darkerOverUIQueue;
+    Engine::UI::Button* _lastHide = nullptr;
+    bool _musicDown = false;
+    CounterText* _counter = nullptr;
+    CounterTextInt* _hardCounter = nullptr;
+    bool _pointsNeedToUpdate = false;
+    bool _colorAnimation = false;
+    bool _bonusIconShown = false;
+    glm::vec4 _ringColor{1.0f};
     Engine::Lazy<BuildQueueSystem> _buildQueue;
     Engine::Lazy<FloorTypesSystem> _floorTypes;
     Engine::Lazy<BonusesSystem> _bonuses;

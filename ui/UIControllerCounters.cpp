@@ -3,6 +3,9 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
+#include "engine/Log.h"
+
+#include <string>
 
 namespace Keldrin {
 namespace {
@@ -24,6 +27,10 @@ Engine::Ray RayThrough(float fromLeft, float fromTop) {
 Engine::Ray UIController::PointsCounterPos() const { return RayThrough(CounterInset, CounterInset); }
 
 Engine::Ray UIController::GetCounterPos(int32_t index) const {
+    if (index < 0 || index >= Count) {
+        Engine::Log::Warning("[UIController] No resource counter " + std::to_string(index));
+        return Engine::Ray{};
+    }
     return RayThrough(CounterInset, CounterInset + CounterSpacing * static_cast<float>(index + 1));
 }
 

@@ -1,0 +1,13 @@
+# A saved game (tutorial done, twelve Earth floors, 1.25M coins, 35 gems, three open types) run
+# windowed offscreen twice: once photographed after 120 frames, once with the back key at frame 60.
+set(HUD_OUT ${CMAKE_BINARY_DIR}/test-data/hud)
+add_test(NAME hud.runs
+  COMMAND ${CMAKE_COMMAND} -DKELDRIN=$<TARGET_FILE:keldrin> -DSAVETOOL=$<TARGET_FILE:savetool>
+    -DPLANTED=${CMAKE_CURRENT_SOURCE_DIR}/data/hud/planted.json
+    -DSERVICES=${CMAKE_CURRENT_SOURCE_DIR}/data/hud/services.json
+    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/data/hud/back.txt -DOUT=${HUD_OUT}
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/hud_runs.cmake)
+set_tests_properties(hud.runs PROPERTIES LABELS "app" ENVIRONMENT "${KELDRIN_TEST_ENV}" FIXTURES_SETUP hud_shots)
+add_test(NAME hud.screenshots COMMAND game_tests --gtest_filter=HudScreenshot.*)
+set_tests_properties(hud.screenshots PROPERTIES LABELS "app" FIXTURES_REQUIRED hud_shots
+  ENVIRONMENT "${KELDRIN_TEST_ENV};KELDRIN_HUD_SHOTS=${HUD_OUT}")
