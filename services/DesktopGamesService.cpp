@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "services/LeaderboardScreen.h"
 
 namespace Keldrin {
 
@@ -95,9 +96,16 @@ std::optional<int64_t> DesktopGamesService::BestScore(const std::string& leaderb
 }
 
 void DesktopGamesService::ShowLeaderboard(const std::string& leaderboardId) {
-    if (_signedIn) {
-        ++_shows;
-        Engine::Log::Info("[DesktopGamesService] Leaderboard shown: " + leaderboardId);
+    if (!_signedIn) {
+        return;
+    }
+    ++_shows;
+    Engine::Log::Info("[DesktopGamesService] Leaderboard shown: " + leaderboardId);
+    try {
+        LeaderboardScreen::Open(leaderboardId, _settings.UserName, BestScore(leaderboardId));
+    } catch (const std::exception& e) {
+        // A screen that can't be built is the platform's failure, never the game's.
+        Engine::Log::Warning(std::string("[DesktopGamesService] Leaderboard screen not shown: ") + e.what());
     }
 }
 

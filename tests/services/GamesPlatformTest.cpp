@@ -1,12 +1,18 @@
 #include "core/SaveFiles.h"
 #include "engine/FaultyFileSystem.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "services/DesktopGamesService.h"
+#include "services/LeaderboardScreen.h"
 #include "services/Leaderboards.h"
 #include "services/PlatformsFeatures.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
+#include <cstdlib>
 #include <fstream>
 
 namespace Keldrin {
@@ -337,6 +343,48 @@ TEST_F(GamesPlatformTest, DesktopSignInThatHangsNeverAnswers) {
     EXPECT_EQ(Leaderboards::GetStatus(), Leaderboards::AuthStatus::InProcess);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(games.SignInAttempts(), 1);
+}
+
+TEST_F(GamesPlatformTest, TheLeaderboardScreenShowsTheBestScoreAndClosesOnTheBackKey) {
+    std::string root = Engine::Resources::Root();
+    if (const char* shipped = std::getenv("KELDRIN_RESOURCES")) {
+        Engine::Resources::SetRoot(shipped);
+    }
+    auto* events = &Engine::GameObject::Create("EventSystem").AddComponent<Engine::UI::EventSystem>();
+    DesktopGamesSettings settings;
+    settings.UserName = "Wren";
+    Desktop(settings);
+    Leaderboards::Show();  // Signs in instead
+    Frames(1);
+    EXPECT_EQ(LeaderboardScreen::Current(), nullptr);
+    Leaderboards::Report(20);
+    Leaderboards::Report(18);
+    Leaderboards::Show();
+    LeaderboardScreen* screen = LeaderboardScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetGameObject().GetComponent<Engine::UI::Canvas>()->SortingOrder(), LeaderboardScreen::SortingOrder);
+    EXPECT_EQ(screen->BoardText(), "The Earth");
+    EXPECT_EQ(screen->PlayerText(), "Wren");
+    EXPECT_EQ(screen->BestText(), "20");
+    events->QueueBackKey();
+    Frames(1);
+    EXPECT_EQ(LeaderboardScreen::Current(), nullptr);
+    EXPECT_FALSE(events->BackKeyReleased());  // Taken: nothing below sees it
+
+    Leaderboards::SwitchLeaderboard(1);
+    Leaderboards::Show();
+    screen = LeaderboardScreen::Current();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->BoardText(), "The Moon");
+    EXPECT_EQ(screen->BestText(), "-");
+    Engine::Transform* close = screen->GetGameObject().GetTransform().Find("Leaderboard/Panel/Close");
+    ASSERT_NE(close, nullptr);
+    auto* button = close->GetGameObject().GetComponent<Engine::UI::Button>();
+    ASSERT_NE(button, nullptr);
+    button->InvokeClick();
+    Frames(1);
+    EXPECT_EQ(LeaderboardScreen::Current(), nullptr);
+    Engine::Resources::SetRoot(root);
 }
 
 } // namespace
