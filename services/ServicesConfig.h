@@ -24,6 +24,8 @@
 // Every part may be left out; an unknown key or a wrong type is an error naming it. Remote values
 // come from "remote_config.json" in the data folder unless "file" names another; ads answer
 // "fill", "nofill" (code 204), "error" (errorCode) or "display-error" (loads fill, shows fail).
+// The games service's "signIn" may also be "hang" (never answers); saved-game calls answer a status
+// name ("Success", "InternalError", "TimeoutError", "AuthenticationError", "BadInputError").
 
 #include "consent/ConsentSdk.h"
 #include "engine/Resources.h"
