@@ -10,6 +10,7 @@
 #include "services/Analytics.h"
 #include "services/DesktopConsentSdk.h"
 #include "services/DesktopGamesService.h"
+#include "services/PlatformsFeatures.h"
 #include "services/FileNotificationsService.h"
 #include "services/Leaderboards.h"
 #include "services/LocalAdMediationSdk.h"
@@ -45,7 +46,10 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
     }
 
     Leaderboards::Reset();
-    Leaderboards::SetService(std::make_shared<DesktopGamesService>(files, in("cloud"), config.SignInSucceeds));
+    DesktopGamesSettings games = config.Games;
+    games.SignInSucceeds = config.SignInSucceeds;
+    PlatformsFeatures::SetFileSystem(&files);
+    Leaderboards::SetPlatform(std::make_shared<DesktopGamesService>(files, in("cloud"), games));
 
     AnalyticsServices analytics;
     analytics.AppMetrica = std::make_shared<MobileAnalyticsService>(in("analytics-appmetrica.jsonl"));
@@ -76,8 +80,9 @@ DesktopServices::DesktopServices(const ServicesConfig& config, const std::string
 DesktopServices::~DesktopServices() {
     LocalSettings::SetStore(nullptr);
     Identity::ApplicationIdentity::SetProvider(nullptr);
-    Leaderboards::SetService(nullptr);
+    Leaderboards::SetPlatform(nullptr);
     Leaderboards::Reset();
+    PlatformsFeatures::SetFileSystem(nullptr);
     Vantor::FirebaseConsentManager::SetSdk(nullptr);
     Analytics::SetServices(AnalyticsServices::InMemory());
     NotificationController::SetService(nullptr);

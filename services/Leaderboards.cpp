@@ -1,6 +1,7 @@
 #include "services/Leaderboards.h"
 
 #include "engine/Log.h"
+#include "services/PlatformsFeatures.h"
 
 #include <stdexcept>
 
@@ -8,10 +9,9 @@ namespace Keldrin {
 
 namespace {
 struct LeaderboardState {
-    std::shared_ptr<IGamesService> service;
-    Leaderboards::State state = Leaderboards::State::NotSignedIn;
+    std::shared_ptr<IGamesPlatform> platform;
+    Leaderboards::AuthStatus status = Leaderboards::AuthStatus::NotAuthenticated;
     std::string currentId = Leaderboards::Ids[0];
-    int rank = 0;
 };
 LeaderboardState& S() {
     static LeaderboardState state;
@@ -19,34 +19,50 @@ LeaderboardState& S() {
 }
 } // namespace
 
-void Leaderboards::SetService(std::shared_ptr<IGamesService> service) { S().service = std::move(service); }
+void Leaderboards::SetPlatform(std::shared_ptr<IGamesPlatform> platform) { S().platform = std::move(platform); }
 
-IGamesService* Leaderboards::Service() { return S().service.get(); }
+IGamesPlatform* Leaderboards::Platform() { return S().platform.get(); }
 
-void Leaderboards::Login(std::function<void()> onFailure) {
-    if (S().state != State::NotSignedIn) {
+void Leaderboards::Login(std::function<void()> failed) {
+    if (S().status != AuthStatus::NotAuthenticated) {
         return;
     }
-    if (!S().service) {
+    if (!S().platform) {
         Engine::Log::Warning("[Leaderboards] No games service");
-        if (onFailure) {
-            onFailure();
+        if (failed) {
+            failed();
         }
         return;
     }
-    S().state = State::SigningIn;
-    S().service->Authenticate([onFailure](bool signedIn) {
-        S().state = signedIn ? State::SignedIn : State::NotSignedIn;
+    S().status = AuthStatus::InProcess;
+    Engine::Log::Info("[Leaderboards] Signing in");
+    S().platform->Authenticate([failed = std::move(failed)](bool signedIn) {
         Engine::Log::Info(std::string("[Leaderboards] Sign-in ") + (signedIn ? "succeeded" : "failed"));
-        if (!signedIn && onFailure) {
-            onFailure();
+        Authenticated(signedIn);
+        if (!signedIn && failed) {
+            failed();
         }
     });
 }
 
+void Leaderboards::Authenticated(bool success) {
+    S().status = success ? AuthStatus::Authenticated : AuthStatus::NotAuthenticated;
+    if (success) {
+        PlatformsFeatures::PlayGamesLogged();
+    }
+}
+
+void Leaderboards::Show(std::function<void()> failed) {
+    if (S().status == AuthStatus::Authenticated && S().platform) {
+        S().platform->ShowLeaderboard(S().currentId);
+        return;
+    }
+    Login(std::move(failed));
+}
+
 void Leaderboards::Report(int floor) {
-    if (S().state == State::SignedIn && S().service) {
-        S().service->ReportScore(S().currentId, floor, {});
+    if (S().status == AuthStatus::Authenticated && S().platform) {
+        S().platform->ReportScore(S().currentId, floor, {});
     }
 }
 
@@ -55,25 +71,22 @@ void Leaderboards::SwitchLeaderboard(int index) {
         throw std::out_of_range("leaderboard index " + std::to_string(index));
     }
     S().currentId = Ids[static_cast<size_t>(index)];
-    S().rank = 0;
 }
-
-Leaderboards::State Leaderboards::GetState() { return S().state; }
 
 std::string Leaderboards::GetUserName(const std::string& fallback) {
-    std::string name;
-    if (S().state == State::SignedIn && Service()) {
-        name = Service()->UserName();
+    if (S().status != AuthStatus::Authenticated || !S().platform) {
+        return fallback;
     }
-    return name.empty() ? fallback : name;
+    return S().platform->UserName();
 }
+
+Leaderboards::AuthStatus Leaderboards::GetStatus() { return S().status; }
 const std::string& Leaderboards::CurrentId() { return S().currentId; }
-int Leaderboards::UserRank() { return S().rank; }
 
 void Leaderboards::Reset() {
-    S().state = State::NotSignedIn;
+    S().status = AuthStatus::NotAuthenticated;
     S().currentId = Ids[0];
-    S().rank = 0;
+    PlatformsFeatures::Reset();
 }
 
 } // namespace Keldrin

@@ -1,8 +1,8 @@
 #pragma once
-// The leaderboards facade over the games service: the one sign-in, score reports and the current
-// location's leaderboard.
+// The leaderboards facade over the games platform: the one sign-in, score reports, the leaderboard
+// screen and the current location's leaderboard.
 
-#include "services/IGamesService.h"
+#include "services/IGamesPlatform.h"
 
 #include <array>
 #include <functional>
@@ -13,19 +13,20 @@ namespace Keldrin {
 
 class Leaderboards {
 public:
-    enum class State { NotSignedIn, SigningIn, SignedIn };
+    enum class AuthStatus { Authenticated = 0, NotAuthenticated = 1, InProcess = 2 };
     static constexpr std::array<const char*, 2> Ids = {"leaderboard_earth", "leaderboard_moon"};
 
-    static void SetService(std::shared_ptr<IGamesService> service);    // None: every sign-in fails
-    static IGamesService* Service();
-    // Signs in once, only from NotSignedIn; onFailure (may be empty) runs when it fails.
-    static void Login(std::function<void()> onFailure = {});
+    static void SetPlatform(std::shared_ptr<IGamesPlatform> platform);  // None: every sign-in fails
+    static IGamesPlatform* Platform();
+    // Signs in once, only from NotAuthenticated; failed (may be empty) runs when it fails.
+    static void Login(std::function<void()> failed = {});
+    static void Authenticated(bool success);
+    static void Show(std::function<void()> failed = {});               // Signed out: a sign-in instead
     static void Report(int floor);                                     // When signed in; the result is ignored
-    static void SwitchLeaderboard(int index);                          // 0 the Earth, 1 the Moon; resets the rank
-    static State GetState();
-    static std::string GetUserName(const std::string& fallback);      // The signed-in player's name, else fallback
+    static void SwitchLeaderboard(int index);                          // 0 the Earth, 1 the Moon
+    static std::string GetUserName(const std::string& fallback);
+    static AuthStatus GetStatus();
     static const std::string& CurrentId();
-    static int UserRank();
     static void Reset();                                               // Back to not signed in (tests)
 };
 

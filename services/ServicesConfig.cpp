@@ -197,8 +197,35 @@ ServicesConfig ServicesConfig::Parse(const Engine::Json& json, const std::string
     }
     if (json.contains("gamesService")) {
         const auto& games = json["gamesService"];
-        OnlyKeys(games, source, "gamesService", {"signIn"});
-        config.SignInSucceeds = Bool(games, "signIn", true, source, "gamesService");
+        OnlyKeys(games, source, "gamesService", {"signIn", "signInDelay", "userName", "savedGames"});
+        if (games.contains("signIn") && games["signIn"].is_string()) {
+            if (games["signIn"].get<std::string>() != "hang") {
+                Fail(source, "gamesService.signIn", "must be true, false or \"hang\"");
+            }
+            config.SignInSucceeds = false;
+            config.Games.SignInHangs = true;
+        } else {
+            config.SignInSucceeds = Bool(games, "signIn", true, source, "gamesService");
+        }
+        config.Games.SignInDelay = Seconds(games, "signInDelay", 0.0, source, "gamesService");
+        if (games.contains("userName")) {
+            config.Games.UserName = Text(games, "userName", source, "gamesService");
+        }
+        if (games.contains("savedGames")) {
+            const auto& saved = games["savedGames"];
+            OnlyKeys(saved, source, "gamesService.savedGames", {"open", "read", "commit", "delay"});
+            for (auto [key, status] : {std::pair{"open", &config.Games.Open}, std::pair{"read", &config.Games.Read},
+                     std::pair{"commit", &config.Games.Commit}}) {
+                if (saved.contains(key)) {
+                    auto named = SavedGameStatusFromName(saved[key].is_string() ? saved[key].get<std::string>() : std::string());
+                    if (!named) {
+                        Fail(source, std::string("gamesService.savedGames.") + key, "must be a saved-game status such as \"Success\"");
+                    }
+                    *status = *named;
+                }
+            }
+            config.Games.SavedGamesDelay = Seconds(saved, "delay", 0.0, source, "gamesService.savedGames");
+        }
     }
     if (json.contains("analytics")) {
         const auto& analytics = json["analytics"];

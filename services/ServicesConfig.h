@@ -4,7 +4,8 @@
 //
 //   {
 //     "identity": ["none", "invalid", "error:no service", "success:player-1"],
-//     "gamesService": {"signIn": true},
+//     "gamesService": {"signIn": true, "signInDelay": 0.5, "userName": "Player",
+//                      "savedGames": {"open": "Success", "read": "InternalError", "commit": "Success", "delay": 0.2}},
 //     "analytics": {"dependencyCheckDelay": 6.0, "dependencyStatus": "Available"},
 //     "consent": {"regionsHost": "http://127.0.0.1:8124", "geoIpHost": "http://127.0.0.1:8124",
 //                 "stepFailure": "form crashed",
@@ -23,9 +24,12 @@
 // Every part may be left out; an unknown key or a wrong type is an error naming it. Remote values
 // come from "remote_config.json" in the data folder unless "file" names another; ads answer
 // "fill", "nofill" (code 204), "error" (errorCode) or "display-error" (loads fill, shows fail).
+// The games service's "signIn" may also be "hang" (never answers); saved-game calls answer a status
+// name ("Success", "InternalError", "TimeoutError", "AuthenticationError", "BadInputError").
 
 #include "consent/ConsentSdk.h"
 #include "engine/Resources.h"
+#include "services/DesktopGamesService.h"
 #include "services/GeneralAnalyticsService.h"
 #include "services/LocalAdMediationSdk.h"
 #include "services/identity/ScriptedIdentityProvider.h"
@@ -67,6 +71,7 @@ struct ServicesConfig {
     // The identity provider's answers, one per attempt; none: the stable id of the settings store.
     std::optional<std::vector<Identity::ScriptedIdentityProvider::Attempt>> IdentityScript;
     bool SignInSucceeds = true;
+    DesktopGamesSettings Games;                        // Its SignInSucceeds is the one above
     double DependencyCheckDelay = 0.0;                 // Real seconds
     DependencyStatus DependencyCheckStatus = DependencyStatus::Available;
     ConsentSdkConfig ConsentSdk;

@@ -605,7 +605,7 @@ TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {
 // The end of a floor seen from outside, as the steps in the order they happened. Calls that can be
 // watched as they are made (haptics, the leaderboard, the location's flow) are steps of their own;
 // before each, at every log line and at the end, each watched value that changed adds its step.
-class FloorEndProbe final : public ILocationFlow, public IHaptics, public IGamesService {
+class FloorEndProbe final : public ILocationFlow, public IHaptics, public IGamesPlatform {
 public:
     void Watch(const char* step, std::function<double()> value) {
         double now = value();
@@ -623,12 +623,18 @@ public:
     void FloorFinished(int32_t level) override { Step("flow " + std::to_string(level)); }
     void Play(HapticKind kind) override { Step(kind == HapticKind::Handheld ? "haptic" : "other haptic"); }
     void Authenticate(std::function<void(bool)> done) override { done(true); }
-    bool IsAuthenticated() const override { return true; }
+    std::string UserName() const override { return "Player"; }
     void ReportScore(const std::string& id, int64_t score, std::function<void(bool)>) override {
         Step("leaderboard " + id + " " + std::to_string(score));
     }
-    std::optional<std::vector<uint8_t>> ReadSavedGame(const std::string&) override { return std::nullopt; }
-    bool WriteSavedGame(const std::string&, const std::vector<uint8_t>&, int64_t) override { return false; }
+    void ShowLeaderboard(const std::string&) override {}
+    void OpenSavedGame(const std::string&, std::function<void(SavedGameStatus)> done) override {
+        done(SavedGameStatus::InternalError);
+    }
+    void ReadSavedGame(const std::string&, std::function<void(SavedGameStatus, std::vector<uint8_t>)>) override {}
+    void CommitSavedGame(const std::string&, std::vector<uint8_t>, int64_t, std::function<void(SavedGameStatus)>) override {}
+    void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> done) override { done(std::nullopt); }
+    void LaunchReviewFlow(const ReviewInfo&, std::function<void()>) override {}
 
     std::vector<std::string> steps;
 
@@ -707,7 +713,7 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     Vibration::SetHaptics(probe.get());
     Vibration::Enabled = true;
     Leaderboards::Reset();
-    Leaderboards::SetService(probe);
+    Leaderboards::SetPlatform(probe);
     Leaderboards::Login();
     probe->Watch("sound", [&] { return FloorBuiltSounds(); });
     probe->Watch("review", [] { return PlatformsFeatures::ReviewRequests(); });

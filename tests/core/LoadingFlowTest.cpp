@@ -52,7 +52,7 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
     // The identity step waited for the half second of logo.
     EXPECT_GE(LoggedAt("[LoadingFlow] App identity: "), 0.5 - 1e-9);
 
-    EXPECT_EQ(Leaderboards::GetState(), Leaderboards::State::SignedIn);
+    EXPECT_EQ(Leaderboards::GetStatus(), Leaderboards::AuthStatus::Authenticated);
     const auto& general = *Analytics::Services().Firebase;
     EXPECT_TRUE(Analytics::Firebase().IsReady());
     EXPECT_TRUE(general.IsCollectionEnabled());

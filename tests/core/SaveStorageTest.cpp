@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "services/Analytics.h"
+#include "services/Leaderboards.h"
 #include "services/PlatformsFeatures.h"
 #include "support/SaveSamples.h"
 #include "support/TempFolder.h"
@@ -26,19 +27,35 @@ using namespace Keldrin;
 using Engine::FileErrorKind;
 using Engine::FileOp;
 
-class RecordingGamesService : public GamesService {
+// Answers at once. Signed in with an empty cloud read, so uploads are let through; later reads fail
+// so the storage's own download never replaces the files a case put in place.
+class RecordingGamesService final : public IGamesPlatform {
 public:
-    void GetCloudSave(const std::string& filePath, const std::string& key) override {
-        requests.push_back(filePath + " " + key);
+    void Authenticate(std::function<void(bool)> done) override { done(true); }
+    std::string UserName() const override { return "Player"; }
+    void ReportScore(const std::string&, int64_t, std::function<void(bool)>) override {}
+    void ShowLeaderboard(const std::string&) override {}
+    void OpenSavedGame(const std::string& name, std::function<void(SavedGameStatus)> done) override {
+        requests.push_back(name);
+        done(SavedGameStatus::Success);
     }
-    void SendCloudSave(std::span<const uint8_t> data, const std::string& key, int32_t progress) override {
-        uploads.push_back({std::vector<uint8_t>(data.begin(), data.end()), key, progress});
+    void ReadSavedGame(const std::string&, std::function<void(SavedGameStatus, std::vector<uint8_t>)> done) override {
+        done(readsSucceed ? SavedGameStatus::Success : SavedGameStatus::InternalError, {});
     }
+    void CommitSavedGame(const std::string& name, std::vector<uint8_t> data, int64_t minutes,
+                         std::function<void(SavedGameStatus)> done) override {
+        uploads.push_back({std::move(data), name, static_cast<int32_t>(minutes)});
+        done(SavedGameStatus::Success);
+    }
+    void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> done) override { done(std::nullopt); }
+    void LaunchReviewFlow(const ReviewInfo&, std::function<void()>) override {}
+
     struct Upload {
         std::vector<uint8_t> data;
         std::string key;
         int32_t progress;
     };
+    bool readsSucceed = true;
     std::vector<std::string> requests;
     std::vector<Upload> uploads;
 };
@@ -72,12 +89,20 @@ protected:
         Engine::Time::Reset();
         Engine::Time::SetClock(_clock);
         Analytics::ClearCrashLog();
-        PlatformsFeatures::SetGamesService(&_service);
+        Leaderboards::Reset();
+        PlatformsFeatures::SetFileSystem(&_local);
+        Leaderboards::SetPlatform(_service);
+        Leaderboards::Login();
+        _local.Delete(SaveFiles::Cloud());
+        _service->readsSucceed = false;
+        _service->requests.clear();
         _storage = SaveStorage::Make(_localization, _messages, _fs);
     }
     void TearDown() override {
         _storage.reset();
-        PlatformsFeatures::SetGamesService(nullptr);
+        Leaderboards::SetPlatform(nullptr);
+        Leaderboards::Reset();
+        PlatformsFeatures::SetFileSystem(nullptr);
         Engine::Time::SetClock(std::make_shared<Engine::SteadyClock>());
         Engine::Time::Reset();
         Engine::Resources::SetRoot(_savedRoot);
@@ -100,7 +125,7 @@ protected:
     std::string _savedRoot;
     Localization _localization;
     MessagePopup _messages;
-    RecordingGamesService _service;
+    std::shared_ptr<RecordingGamesService> _service = std::make_shared<RecordingGamesService>();
     Engine::LogCapture _log;
     std::unique_ptr<SaveStorage> _storage;
 };
@@ -164,8 +189,8 @@ TEST_F(SaveStorageTest, LoadTable) {
         }
         EXPECT_TRUE(Analytics::CrashReports().empty());
     }
-    EXPECT_FALSE(_service.requests.empty());
-    EXPECT_EQ(_service.requests.back(), SaveFiles::Cloud() + " saving");
+    EXPECT_FALSE(_service->requests.empty());
+    EXPECT_EQ(_service->requests.back(), "saving");
 }
 
 TEST_F(SaveStorageTest, FirstWriteMovesTheTempFileAndUploadsNothingWhileHeld) {
@@ -174,7 +199,7 @@ TEST_F(SaveStorageTest, FirstWriteMovesTheTempFileAndUploadsNothingWhileHeld) {
     EXPECT_EQ(HardIn(SaveFiles::Main()), 1);
     EXPECT_FALSE(Has(SaveFiles::Temp()));
     EXPECT_FALSE(Has(SaveFiles::Backup()));
-    EXPECT_TRUE(_service.uploads.empty());
+    EXPECT_TRUE(_service->uploads.empty());
     EXPECT_GE(_fs.Calls(FileOp::SyncDirectory), 1);
 }
 
@@ -185,10 +210,10 @@ TEST_F(SaveStorageTest, LaterWriteKeepsTheBackupAndUploadsTheVerifiedBytes) {
     EXPECT_EQ(HardIn(SaveFiles::Main()), 2);
     EXPECT_EQ(HardIn(SaveFiles::Backup()), 1);
     EXPECT_FALSE(Has(SaveFiles::Temp()));
-    ASSERT_EQ(_service.uploads.size(), 1u);
-    EXPECT_EQ(_service.uploads[0].data, _local.ReadAll(SaveFiles::Main()));
-    EXPECT_EQ(_service.uploads[0].key, "saving");
-    EXPECT_EQ(_service.uploads[0].progress, 5);
+    ASSERT_EQ(_service->uploads.size(), 1u);
+    EXPECT_EQ(_service->uploads[0].data, _local.ReadAll(SaveFiles::Main()));
+    EXPECT_EQ(_service->uploads[0].key, "saving");
+    EXPECT_EQ(_service->uploads[0].progress, 5);
 }
 
 TEST_F(SaveStorageTest, VerificationFailureKeepsTheMainFile) {
@@ -205,7 +230,7 @@ TEST_F(SaveStorageTest, VerificationFailureKeepsTheMainFile) {
     EXPECT_NE(Analytics::CrashReports()[0].find("Saving verification failed: written data differs from the snapshot"),
         std::string::npos);
     EXPECT_TRUE(_log.Contains("Saving verification failed"));
-    EXPECT_TRUE(_service.uploads.empty());
+    EXPECT_TRUE(_service->uploads.empty());
     // The next write goes through.
     _storage->Save(SaveWith(3, 1));
     EXPECT_EQ(HardIn(SaveFiles::Main()), 3);
@@ -283,7 +308,7 @@ TEST_F(SaveStorageTest, AsyncSaveWritesOnAPoolThreadAndReportsOnTheMainThread) {
     Wait(task);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(HardIn(SaveFiles::Main()), 2);
-    EXPECT_EQ(_service.uploads.size(), 1u);
+    EXPECT_EQ(_service->uploads.size(), 1u);
     _fs.FailNext(FileOp::Write, FileErrorKind::DiskFull);
     auto failing = _storage->SaveAsync(SaveWith(3, 3));
     Wait(failing);
@@ -304,7 +329,7 @@ TEST_F(SaveStorageTest, OvertakenWriteIsSkipped) {
     auto older = _storage->SaveAsync(SaveWith(10, 1));
     auto newer = _storage->SaveAsync(SaveWith(20, 1));
     Wait(newer);
-    ASSERT_EQ(_service.uploads.size(), 1u);
+    ASSERT_EQ(_service->uploads.size(), 1u);
     // Past the upload period, so only the skip keeps the older snapshot from the cloud.
     _clock->Advance(SaveStorage::AndroidCloudSavePeriod + 1.0);
     newerDone.set_value();
@@ -313,8 +338,8 @@ TEST_F(SaveStorageTest, OvertakenWriteIsSkipped) {
     EXPECT_EQ(HardIn(SaveFiles::Backup()), 1);
     EXPECT_EQ(_fs.Calls(FileOp::Write), 1);
     EXPECT_TRUE(CrashLog().empty());
-    ASSERT_EQ(_service.uploads.size(), 1u);
-    EXPECT_EQ(SaveFormat::ReadBytes(_service.uploads[0].data).Hard, 20);
+    ASSERT_EQ(_service->uploads.size(), 1u);
+    EXPECT_EQ(SaveFormat::ReadBytes(_service->uploads[0].data).Hard, 20);
 }
 
 // Waits without draining until that many actions are queued for the main thread.
@@ -342,9 +367,9 @@ TEST_F(SaveStorageTest, SnapshotOvertakenAfterItsWriteIsNotUploaded) {
     Wait(newer);
     EXPECT_EQ(HardIn(SaveFiles::Main()), 20);
     EXPECT_EQ(HardIn(SaveFiles::Backup()), 10);
-    ASSERT_EQ(_service.uploads.size(), 1u);
-    EXPECT_EQ(SaveFormat::ReadBytes(_service.uploads[0].data).Hard, 20);
-    EXPECT_EQ(_service.uploads[0].progress, 2);
+    ASSERT_EQ(_service->uploads.size(), 1u);
+    EXPECT_EQ(SaveFormat::ReadBytes(_service->uploads[0].data).Hard, 20);
+    EXPECT_EQ(_service->uploads[0].progress, 2);
 }
 
 TEST_F(SaveStorageTest, DestroyingTheStorageWaitsForTheWriteAndDropsItsOutcome) {
@@ -374,14 +399,14 @@ TEST_F(SaveStorageTest, UploadsAreThrottledByRealTimeEvenAtTimeScaleZero) {
     Engine::Time::SetTimeScale(0.0f);
     _clock->Advance(100.0);
     _storage->Save(SaveWith(2, 1));
-    EXPECT_EQ(_service.uploads.size(), 1u);
+    EXPECT_EQ(_service->uploads.size(), 1u);
     _clock->Advance(10.0);
     _storage->Save(SaveWith(3, 1));
-    EXPECT_EQ(_service.uploads.size(), 1u);
+    EXPECT_EQ(_service->uploads.size(), 1u);
     _clock->Advance(20.5);
     _storage->Save(SaveWith(4, 1));
-    ASSERT_EQ(_service.uploads.size(), 2u);
-    EXPECT_EQ(SaveFormat::ReadBytes(_service.uploads[1].data).Hard, 4);
+    ASSERT_EQ(_service->uploads.size(), 2u);
+    EXPECT_EQ(SaveFormat::ReadBytes(_service->uploads[1].data).Hard, 4);
 }
 
 TEST_F(SaveStorageTest, LateCloudCopyReachesTheListeners) {
@@ -405,10 +430,10 @@ TEST_F(SaveStorageTest, LateCloudCopyReachesTheListeners) {
 TEST_F(SaveStorageTest, CloudDownloadReleasesTheUploadHold) {
     EXPECT_FALSE(_storage->Load().has_value());
     _storage->Save(SaveWith(1, 1));
-    EXPECT_TRUE(_service.uploads.empty());
+    EXPECT_TRUE(_service->uploads.empty());
     PlatformsFeatures::CloudSaveDownloaded.Raise();
     _storage->Save(SaveWith(2, 1));
-    EXPECT_EQ(_service.uploads.size(), 1u);
+    EXPECT_EQ(_service->uploads.size(), 1u);
 }
 
 TEST_F(SaveStorageTest, DisposeStopsListening) {

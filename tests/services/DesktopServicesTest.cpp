@@ -99,14 +99,26 @@ TEST_F(DesktopServicesTest, CloudSaveIsAFolderAndNeedsSignIn) {
     TestSupport::TempFolder folder;
     DesktopGamesService games(Engine::LocalFileSystem::Shared(), folder.File("cloud"));
     std::vector<uint8_t> data = {1, 2, 3};
-    EXPECT_FALSE(games.WriteSavedGame("saving", data, 5));
-    bool signedIn = false;
+    std::vector<SavedGameStatus> commits;
+    games.CommitSavedGame("saving", data, 5, [&](SavedGameStatus s) { commits.push_back(s); });
+    std::optional<bool> signedIn;
     games.Authenticate([&](bool ok) { signedIn = ok; });
-    ASSERT_TRUE(signedIn);
-    EXPECT_FALSE(games.ReadSavedGame("saving"));
-    EXPECT_TRUE(games.WriteSavedGame("saving", data, 5));
-    EXPECT_EQ(games.ReadSavedGame("saving"), data);
+    EXPECT_FALSE(signedIn);  // Answers come on a later frame
+    Frames(1);
+    EXPECT_EQ(commits, std::vector<SavedGameStatus>{SavedGameStatus::AuthenticationError});
+    ASSERT_EQ(signedIn, true);
+    std::vector<std::pair<SavedGameStatus, std::vector<uint8_t>>> reads;
+    auto read = [&] { games.ReadSavedGame("saving", [&](SavedGameStatus s, std::vector<uint8_t> d) { reads.emplace_back(s, d); }); };
+    read();
+    games.CommitSavedGame("saving", data, 5, [&](SavedGameStatus s) { commits.push_back(s); });
+    read();
+    Frames(1);
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0], std::make_pair(SavedGameStatus::Success, std::vector<uint8_t>{}));
+    EXPECT_EQ(reads[1], std::make_pair(SavedGameStatus::Success, data));
+    EXPECT_EQ(commits.back(), SavedGameStatus::Success);
     EXPECT_TRUE(std::filesystem::exists(folder.File("cloud/saving.cloud")));
+    EXPECT_EQ(Lines(folder.File("cloud/saving.cloud.json")), std::vector<std::string>{R"({"played_minutes":5})"});
     EXPECT_FALSE(std::filesystem::exists(folder.File("cloud/saving.cloud.tmp")));
 }
 
@@ -116,8 +128,11 @@ TEST_F(DesktopServicesTest, SignInRunsOnceAndAFailureIsReported) {
     DesktopServices services(config, std::string());
     int failures = 0;
     Leaderboards::Login([&] { ++failures; });
+    EXPECT_EQ(Leaderboards::GetStatus(), Leaderboards::AuthStatus::InProcess);
+    Leaderboards::Login([&] { ++failures; });
+    Frames(1);
     EXPECT_EQ(failures, 1);
-    EXPECT_EQ(Leaderboards::GetState(), Leaderboards::State::NotSignedIn);
+    EXPECT_EQ(Leaderboards::GetStatus(), Leaderboards::AuthStatus::NotAuthenticated);
     EXPECT_THROW(Leaderboards::SwitchLeaderboard(2), std::out_of_range);
     Leaderboards::SwitchLeaderboard(1);
     EXPECT_EQ(Leaderboards::CurrentId(), std::string(Leaderboards::Ids[1]));

@@ -95,6 +95,27 @@ TEST(ServicesConfigTest, AnEmptyObjectKeepsTheDefaults) {
     EXPECT_FALSE(config.Ads.AutoClose);
 }
 
+TEST(ServicesConfigTest, GamesServiceAnswers) {
+    ServicesConfig config = ServicesConfig::Parse(Engine::Json::parse(R"({"gamesService": {"signIn": "hang",
+        "signInDelay": 0.5, "userName": "Wren", "savedGames": {"open": "TimeoutError", "read": "InternalError",
+        "commit": "AuthenticationError", "delay": 0.2}}})"), "file.json");
+    EXPECT_FALSE(config.SignInSucceeds);
+    EXPECT_TRUE(config.Games.SignInHangs);
+    EXPECT_EQ(config.Games.SignInDelay, 0.5);
+    EXPECT_EQ(config.Games.UserName, "Wren");
+    EXPECT_EQ(config.Games.Open, SavedGameStatus::TimeoutError);
+    EXPECT_EQ(config.Games.Read, SavedGameStatus::InternalError);
+    EXPECT_EQ(config.Games.Commit, SavedGameStatus::AuthenticationError);
+    EXPECT_EQ(config.Games.SavedGamesDelay, 0.2);
+
+    ServicesConfig plain = ServicesConfig::Parse(Engine::Json::parse(R"({"gamesService": {"signIn": true}})"), "file.json");
+    EXPECT_TRUE(plain.SignInSucceeds);
+    EXPECT_FALSE(plain.Games.SignInHangs);
+    EXPECT_EQ(plain.Games.UserName, "Player");
+    EXPECT_EQ(plain.Games.Read, SavedGameStatus::Success);
+    EXPECT_EQ(plain.Games.SavedGamesDelay, 0.0);
+}
+
 TEST(ServicesConfigTest, BadInputNamesTheField) {
     struct Case {
         const char* json;
@@ -106,6 +127,12 @@ TEST(ServicesConfigTest, BadInputNamesTheField) {
         {R"({"identity": ["none", 3]})", "\"identity[1]\""},
         {R"({"gamesService": {"signIn": "yes"}})", "\"gamesService.signIn\""},
         {R"({"gamesService": {"signin": true}})", "\"gamesService.signin\""},
+        {R"({"gamesService": {"signIn": "maybe"}})", "\"gamesService.signIn\""},
+        {R"({"gamesService": {"signInDelay": -0.5}})", "\"gamesService.signInDelay\""},
+        {R"({"gamesService": {"userName": 7}})", "\"gamesService.userName\""},
+        {R"({"gamesService": {"savedGames": {"read": "Broken"}}})", "\"gamesService.savedGames.read\""},
+        {R"({"gamesService": {"savedGames": {"write": "Success"}}})", "\"gamesService.savedGames.write\""},
+        {R"({"gamesService": {"savedGames": {"delay": "soon"}}})", "\"gamesService.savedGames.delay\""},
         {R"({"analytics": {"dependencyCheckDelay": -1}})", "\"analytics.dependencyCheckDelay\""},
         {R"({"analytics": {"dependencyStatus": "Fine"}})", "\"analytics.dependencyStatus\""},
         {R"({"consent": {"stepFailure": true}})", "\"consent.stepFailure\""},

@@ -1,7 +1,15 @@
 #pragma once
 // Offscreen screenshots read back for pixel checks.
 
+#include "engine/FrameLoop.h"
+#include "engine/Object.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
 #include "engine/platform/GameHost.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UIRenderer.h"
+
+#include <gtest/gtest.h>
 
 #include <stb_image.h>
 
@@ -9,7 +17,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <dlfcn.h>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -60,5 +72,41 @@ inline Engine::HostOptions OffscreenShot(int width, int height, long frames, con
 }
 
 inline float Luma(const glm::vec3& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// A real window drawing offscreen into a PNG named after `name`, removed afterwards unless
+// KELDRIN_KEEP_SCREENSHOTS is set.
+class UiShotFixture : public ::testing::Test {
+protected:
+    explicit UiShotFixture(const std::string& name)
+        : _file(std::filesystem::temp_directory_path() / ("keldrin-" + name + "-" + std::to_string(::getpid()) + ".png")) {}
+    void TearDown() override {
+        Engine::SceneManager::Reset();
+        _ui.reset();
+        _host.Stop();
+        if (!std::getenv("KELDRIN_KEEP_SCREENSHOTS")) std::filesystem::remove(_file);
+        Engine::UI::Layout::ClearCaches();
+    }
+    // Shipped resources, a real clock and the UI renderer attached; false (with error) when no GL context can be made.
+    bool Start(int width, int height, long frames, std::string& error) {
+        PinGlDriver();
+        // The pop-ins run on real time: a manual clock left by another test would hold them at scale 0.
+        Engine::Time::SetClock(std::make_shared<Engine::SteadyClock>());
+        Engine::Time::Reset();
+        Engine::Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
+        if (!_host.Start(OffscreenShot(width, height, frames, _file.string()), error)) return false;
+        _ui = std::make_unique<Engine::UI::UIRenderer>(_host.Render().GetRenderer());
+        _ui->Attach(_loop);
+        return true;
+    }
+    static glm::vec3 Pixel(const Png& png, int x, int yFromBottom) {
+        size_t i = (size_t(png.height - 1 - yFromBottom) * size_t(png.width) + size_t(x)) * 4;
+        return glm::vec3(png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]) / 255.0f;
+    }
+
+    Engine::FrameLoop _loop;
+    Engine::GameHost _host{_loop};
+    std::unique_ptr<Engine::UI::UIRenderer> _ui;
+    std::filesystem::path _file;
+};
 
 } // namespace TestSupport

@@ -25,40 +25,16 @@ namespace {
 
 using namespace Engine;
 
-class PopupsScreenshotTest : public ::testing::Test {
+class PopupsScreenshotTest : public TestSupport::UiShotFixture {
 protected:
-    void TearDown() override {
-        SceneManager::Reset();
-        _ui.reset();
-        _host.Stop();
-        if (!std::getenv("KELDRIN_KEEP_SCREENSHOTS")) std::filesystem::remove(_file);
-        UI::Layout::ClearCaches();
-    }
-    FrameLoop _loop;
-    GameHost _host{_loop};
-    std::unique_ptr<UI::UIRenderer> _ui;
-    std::filesystem::path _file =
-        std::filesystem::temp_directory_path() / ("keldrin-popups-" + std::to_string(::getpid()) + ".png");
+    PopupsScreenshotTest() : UiShotFixture("popups") {}
 };
 
-glm::vec3 Pixel(const TestSupport::Png& png, int x, int yFromBottom) {
-    size_t i = (size_t(png.height - 1 - yFromBottom) * size_t(png.width) + size_t(x)) * 4;
-    return glm::vec3(png.rgba[i], png.rgba[i + 1], png.rgba[i + 2]) / 255.0f;
-}
-
 TEST_F(PopupsScreenshotTest, TheMessagePopupDrawsAWhitePanelWithAGreenButtonOverTheDimmedScreen) {
-    TestSupport::PinGlDriver();
-    // The pop-in runs on real time: a manual clock left by another test would hold it at scale 0.
-    Time::SetClock(std::make_shared<SteadyClock>());
-    Time::Reset();
-    Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
-    HostOptions options = TestSupport::OffscreenShot(540, 1170, 12, _file.string());
     std::string error;
-    if (!_host.Start(options, error)) {
+    if (!Start(540, 1170, 12, error)) {
         GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
     }
-    _ui = std::make_unique<UI::UIRenderer>(_host.Render().GetRenderer());
-    _ui->Attach(_loop);
     Keldrin::RegisterInterfaceLayoutTypes();
     SceneManager::RegisterScene(0, "Popups", [](Scene&) {
         auto& cam = GameObject::Create("Camera").AddComponent<Camera>();
