@@ -43,6 +43,11 @@ public:
     // The walk map of a new floor.
     void GenerateMapAndFreeCellsByBlockSequence(FloorType& floor);
     int MapsGenerated() const { return _maps; }
+    // A trim of floor level: figures above it keep walking with their fall lowered by offset rows;
+    // the others go away.
+    void EndOfTheFloor(int32_t level, int32_t offset);
+    // Every figure forgets its floor and goes away.
+    void Clear();
     const std::vector<Npc*>& Characters() const { return _characters; }
 
 private:
