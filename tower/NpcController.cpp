@@ -19,6 +19,7 @@ Npc& NpcController::GenerateNpcInRandomPlaceWithTarget(int32_t x, int32_t y, int
         npc = &o.AddComponent<Npc>();
     }
     npc->Skin = skin;
+    npc->Placed();
     _characters.push_back(npc);
     return *npc;
 }
@@ -26,6 +27,14 @@ Npc& NpcController::GenerateNpcInRandomPlaceWithTarget(int32_t x, int32_t y, int
 void NpcController::GenerateMapAndFreeCellsByBlockSequence(FloorType& floor) {
     (void)floor;
     ++_maps;
+}
+
+bool Npc::TakePath(const PathJob& job) {
+    if (!job.IsDone() || job.Placement != _placement) {
+        return false;
+    }
+    SetPath(job.Result);
+    return true;
 }
 
 void NpcController::EndOfTheFloor(int32_t level, int32_t offset) {

@@ -57,4 +57,26 @@ TEST_F(NpcControllerTest, ClearHidesEveryFigureAndForgetsItsFloor) {
     }
 }
 
+TEST_F(NpcControllerTest, ALatePathForAFigurePlacedAgainIsDropped) {
+    Npc& npc = Place(1, false);
+    Keldrin::PathJob asked;
+    asked.Placement = npc.Placement();
+    asked.Result = {{1.0f, 3.0f}, {4.0f, 3.0f}};
+    EXPECT_FALSE(npc.TakePath(asked)) << "not done yet";
+    asked.Done.store(true, std::memory_order_release);
+    npc.Placed(); // Back from its pool onto another floor
+    EXPECT_FALSE(npc.TakePath(asked));
+    EXPECT_FALSE(npc.IsGenerated());
+    EXPECT_TRUE(npc.Path().empty());
+
+    Keldrin::PathJob current;
+    current.Placement = npc.Placement();
+    current.Result = {{2.0f, 2.0f}};
+    current.Done.store(true, std::memory_order_release);
+    EXPECT_TRUE(npc.TakePath(current));
+    EXPECT_TRUE(npc.IsGenerated());
+    ASSERT_EQ(npc.Path().size(), 1u);
+    EXPECT_EQ(npc.Path()[0].x, 2.0f);
+}
+
 } // namespace
