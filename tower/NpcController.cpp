@@ -1,6 +1,7 @@
 #include "tower/NpcController.h"
 
 #include "core/TowerState.h"
+#include "tower/Bounce.h"
 
 namespace Keldrin {
 
@@ -18,6 +19,7 @@ Npc& NpcController::GenerateNpcInRandomPlaceWithTarget(int32_t x, int32_t y, int
         npc = &o.AddComponent<Npc>();
     }
     npc->Skin = skin;
+    npc->Placed();
     _characters.push_back(npc);
     return *npc;
 }
@@ -25,6 +27,41 @@ Npc& NpcController::GenerateNpcInRandomPlaceWithTarget(int32_t x, int32_t y, int
 void NpcController::GenerateMapAndFreeCellsByBlockSequence(FloorType& floor) {
     (void)floor;
     ++_maps;
+}
+
+bool Npc::TakePath(const PathJob& job) {
+    if (!job.IsDone() || job.Placement != _placement) {
+        return false;
+    }
+    SetPath(job.Result);
+    return true;
+}
+
+void NpcController::EndOfTheFloor(int32_t level, int32_t offset) {
+    for (Npc* npc : _characters) {
+        Engine::GameObject& o = npc->GetGameObject();
+        if (!o.ActiveSelf()) {
+            continue;
+        }
+        Bounce* bounce = o.GetComponent<Bounce>();
+        if (npc->Level > level) {
+            if (bounce) {
+                bounce->Type.Offset -= offset;
+            }
+        } else {
+            o.SetActive(false);
+        }
+    }
+}
+
+void NpcController::Clear() {
+    for (Npc* npc : _characters) {
+        npc->Level = 0;
+        Engine::GameObject& o = npc->GetGameObject();
+        if (o.ActiveSelf()) {
+            o.SetActive(false);
+        }
+    }
 }
 
 } // namespace Keldrin

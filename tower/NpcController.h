@@ -6,10 +6,12 @@
 #include "engine/Object.h"
 #include "tower/Name.h"
 #include "tower/NpcProfit.h"
+#include "tower/PathJob.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Keldrin {
@@ -30,8 +32,19 @@ public:
     bool IsOnTheGround() const { return _onTheGround; }
     void OnTheGround() { _onTheGround = true; }           // Settled after its fall
 
+    const std::vector<GridVector>& Path() const { return _path; }
+    void SetPath(std::vector<GridVector> path) { _path = std::move(path); _isGenerated = true; }
+    bool IsGenerated() const { return _isGenerated; }    // A path was delivered since the last request
+    uint32_t Placement() const { return _placement; }
+    void Placed() { ++_placement; _isGenerated = false; } // Each placement numbers the requests made for it
+    // Takes a finished job's path; one asked for before the figure was placed again is dropped.
+    bool TakePath(const PathJob& job);
+
 private:
     bool _onTheGround = false;
+    std::vector<GridVector> _path;
+    bool _isGenerated = false;
+    uint32_t _placement = 0;
 };
 
 class NpcController : public Engine::Injectable<NpcController> {
@@ -45,12 +58,11 @@ public:
     // The walk map of a new floor.
     void GenerateMapAndFreeCellsByBlockSequence(FloorType& floor);
     int MapsGenerated() const { return _maps; }
-    // The floor of level ended and the tower moved down by offset rows.
-    void EndOfTheFloor(int32_t level, int32_t offset) { (void)level, (void)offset; ++_floorEnds; }
-    // The location changes: no character is left.
-    void Clear() { ++_clears; }
-    int FloorEnds() const { return _floorEnds; }
-    int Clears() const { return _clears; }
+    // A trim of floor level: figures above it keep walking with their fall lowered by offset rows;
+    // the others go away.
+    void EndOfTheFloor(int32_t level, int32_t offset);
+    // Every figure forgets its floor and goes away.
+    void Clear();
     const std::vector<Npc*>& Characters() const { return _characters; }
 
 private:
