@@ -5,9 +5,15 @@
 #include "core/TextBuilder.h"
 #include "engine/Container.h"
 #include "engine/render/CameraView.h"
+#include "features/Landmark.h"
+#include "features/Milestones.h"
+
+#include <glm/vec2.hpp>
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -41,8 +47,73 @@ struct HudRecord {
     friend bool operator==(const HudRecord&, const HudRecord&) = default;
 };
 
+enum class PullCoinType : int32_t { Coin = 0, Hard = 1 };
+
 class UIController : public Engine::Injectable<UIController> {
 public:
+    // Least forms of the milestone bar, the reward popup's queue and the coin flight, until the HUD
+    // draws them: each records what it was given.
+    struct CoinFlight {
+        glm::vec2 From;
+        PullCoinType Type;
+    };
+    // A flight's arrival runs at once, or when LandCoinFlights is called while flights are held.
+    void PullCoins(glm::vec2 from, std::function<void()> arrived, PullCoinType type) {
+        _coinFlights.push_back({from, type});
+        if (_holdCoinFlights) {
+            _flightsInAir.push_back(std::move(arrived));
+        } else if (arrived) {
+            arrived();
+        }
+    }
+    void HoldCoinFlights(bool hold) { _holdCoinFlights = hold; }
+    void LandCoinFlights() {
+        std::vector<std::function<void()>> landing;
+        landing.swap(_flightsInAir);
+        for (auto& arrived : landing) {
+            if (arrived) arrived();
+        }
+    }
+    const std::vector<CoinFlight>& CoinFlights() const { return _coinFlights; }
+    struct RewardPopup {
+        const Milestones::Milestone* MilestoneItem;   // One of the two is set
+        const Keldrin::Landmark* LandmarkItem;
+        std::function<void(glm::vec2)> Clicked;   // Gets the reward text's position
+    };
+    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone, std::function<void(glm::vec2)> clicked) {
+        _rewardPopups.push_back({&milestone, nullptr, std::move(clicked)});
+    }
+    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> clicked) {
+        _rewardPopups.push_back({nullptr, &landmark, std::move(clicked)});
+    }
+    const std::deque<RewardPopup>& RewardPopups() const { return _rewardPopups; }
+    // The first queued reward popup's button: it closes and the next one takes its turn.
+    void PressRewardPopup(glm::vec2 rewardText) {
+        if (_rewardPopups.empty()) return;
+        RewardPopup popup = std::move(_rewardPopups.front());
+        _rewardPopups.pop_front();
+        if (popup.Clicked) popup.Clicked(rewardText);
+    }
+    void ClearRewardPopups() { _rewardPopups.clear(); }
+    struct MilestoneBar {
+        float Progress = 0.0f;
+        int32_t FloorsLeft = 0;
+        int32_t MilestoneId = 0;
+        int32_t NextIcon = -1;
+        int32_t LandmarkIcon = -1;                 // -1 while hidden
+        float LandmarkHeight = 0.0f;
+        int32_t LandmarkFloorsLeft = 0;
+        std::vector<float> Dashes;
+    };
+    void SetGlobalProgress(float progress, int32_t floors, int32_t milestoneId) { _bar.Progress = progress; _bar.FloorsLeft = floors; _bar.MilestoneId = milestoneId; }
+    void SetNextGlobalProgressIcon(int32_t order) { _bar.NextIcon = order; }
+    void ShowNextLandmark(int32_t index, float height) { _bar.LandmarkIcon = index; _bar.LandmarkHeight = height; }
+    void ShowNextLandmarkText(int32_t floors) { _bar.LandmarkFloorsLeft = floors; }
+    void UpdateLandmarks(const std::vector<float>& heights) { _bar.Dashes = heights; }
+    void HideLandmarkIcon() { _bar.LandmarkIcon = -1; }
+    const MilestoneBar& Bar() const { return _bar; }
+    bool IsGlobalProgressHiddenForGood() const { return _globalProgressHidden; }
+
     void Construct(Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue, Engine::Lazy<FloorTypesSystem> floorTypes,
         Engine::Lazy<BonusesSystem> bonuses);
     FloorLoopHud* Hud() const { return _hud; }
@@ -217,6 +288,11 @@ private:
     std::vector<std::pair<int, int>> _tutorialStarts;
     bool _timeToAdShown = false;
     float _timeToAdSeconds = 0.0f;
+    std::vector<CoinFlight> _coinFlights;
+    std::vector<std::function<void()>> _flightsInAir;
+    bool _holdCoinFlights = false;
+    std::deque<RewardPopup> _rewardPopups;
+    MilestoneBar _bar;
 };
 
 } // namespace Keldrin
