@@ -4,6 +4,7 @@
 #include "core/ManagedDouble.h"
 #include "core/TextBuilder.h"
 #include "engine/Container.h"
+#include "engine/Event.h"
 #include "engine/render/CameraView.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
@@ -31,6 +32,7 @@ class FloorTypesSystem;
 class Localization;
 class Map;
 class TypeFloor;
+struct TaskInfo;
 
 // One HUD call of the floor loop, recorded while recording is on (tests and tools).
 enum class HudCall : int32_t {
@@ -113,6 +115,17 @@ public:
     void HideLandmarkIcon() { _bar.LandmarkIcon = -1; }
     const MilestoneBar& Bar() const { return _bar; }
     bool IsGlobalProgressHiddenForGood() const { return _globalProgressHidden; }
+    // Least forms of the missions popup, toast and badge.
+    Engine::Event<int32_t, glm::vec2> TaskClicked;             // A row's claim button: slot, its position
+    void UpdateTasks(const TaskInfo* tasks, int32_t count) { _shownTasks = tasks; _shownTaskCount = count; ++_taskUpdates; }
+    void ShowMissionCompletedToast() { ++_missionToasts; }
+    void ShowTasksAlert() { _tasksAlert = true; }
+    void HideTasksAlert() { _tasksAlert = false; }
+    const TaskInfo* ShownTasks() const { return _shownTasks; }
+    int32_t ShownTaskCount() const { return _shownTaskCount; }
+    int32_t TaskUpdates() const { return _taskUpdates; }
+    int32_t MissionToasts() const { return _missionToasts; }
+    bool IsTasksAlertShown() const { return _tasksAlert; }
 
     void Construct(Localization& localization, Engine::Lazy<BuildQueueSystem> buildQueue, Engine::Lazy<FloorTypesSystem> floorTypes,
         Engine::Lazy<BonusesSystem> bonuses);
@@ -293,6 +306,11 @@ private:
     bool _holdCoinFlights = false;
     std::deque<RewardPopup> _rewardPopups;
     MilestoneBar _bar;
+    const TaskInfo* _shownTasks = nullptr;
+    int32_t _shownTaskCount = 0;
+    int32_t _taskUpdates = 0;
+    int32_t _missionToasts = 0;
+    bool _tasksAlert = false;
 };
 
 } // namespace Keldrin
