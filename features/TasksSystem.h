@@ -50,6 +50,7 @@ public:
 
     const std::array<TaskInfo, TasksCount>& Tasks() const { return _tasks; }
     int32_t DisplayedTasksNumber() const { return _displayedTasksNumber; }
+    const std::vector<TaskType>& PossibleTasksTypes() const { return _possibleTasksTypes; }   // Of the last refill
     int32_t _displayedTasksNumber = 0;        // Saved as the displayed-tasks count
 
 private:
