@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "features/Landmark.h"
 #include "features/Map.h"
+#include "features/MilestoneLandmarkPopup.h"
 #include "features/Milestones.h"
 #include "tower/MeshController.h"
 #include "ui/UIController.h"
@@ -276,6 +277,37 @@ TEST_F(MilestonesFixture, TheMoonHasMilestonesOnly) {
     EXPECT_EQ(_game->Hard(), 30);
     EXPECT_EQ(_system->ReachedIds(), (OrderedSet<int32_t>{4, 5, 6}));
     _game->SetLocationTables(0);
+}
+
+} // namespace
+} // namespace Keldrin
+
+namespace Keldrin {
+namespace {
+
+TEST(MilestoneLandmarkPopupTest, TheTwoVariantsAndTheButton) {
+    auto& popup = Engine::GameObject::Create("popup").AddComponent<MilestoneLandmarkPopup>();
+    std::vector<std::string> calls;
+    popup._rewardTextPosition = {3.0f, 4.0f};
+    popup.Show(Milestones::Space, [&](glm::vec2 at) { calls.push_back("clicked " + std::to_string(static_cast<int>(at.x))); },
+        [&] { calls.push_back("closed"); });
+    EXPECT_TRUE(popup.ShowsMilestone());
+    EXPECT_EQ(popup.MilestoneIcons(), (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(popup.RewardText(), "10<sprite=2>");
+    popup.PressButton();
+    popup.PressButton();
+    EXPECT_EQ(calls, (std::vector<std::string>{"clicked 3", "closed"}));
+    EXPECT_FALSE(popup.IsShown());
+
+    Landmark eiffel{81, 204, 2, "Eiffel", "tall"};
+    popup.Show(eiffel, nullptr, [&] { calls.push_back("closed"); });
+    EXPECT_FALSE(popup.ShowsMilestone());
+    EXPECT_EQ(popup.LandmarkIcon(), 4);
+    EXPECT_EQ(popup.Name(), "Eiffel!");
+    EXPECT_EQ(popup.Description(), "tall");
+    EXPECT_EQ(popup.RewardText(), "2<sprite=2>");
+    popup.Hide();
+    EXPECT_EQ(calls.size(), 3u);
 }
 
 } // namespace
