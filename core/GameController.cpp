@@ -71,7 +71,9 @@ void GameController::Start() {
 
 void GameController::SetHard(int gems) {
     _hard = gems;
-    _ui->UpdateHard(gems);
+    if (_ui) {
+        _ui->UpdateHard(gems);
+    }
 }
 
 void GameController::HardChanged(int hard) { _ui->UpdateHard(hard); }

@@ -55,6 +55,11 @@ public:
     void TutorialStepDone(int step);
     const std::vector<Milestones::Milestone*>& CurrentMilestones() const { return *_currentMilestones; }
     const std::vector<Landmark>& Landmarks() const { return *_landmarks; }
+    // The tables of location index (0 the Earth, any other the Moon) without opening it.
+    void SetLocationTables(int index) {
+        _currentMilestones = &Milestones::Items[index == 0 ? 0 : 1];
+        _landmarks = &Landmark::All[index == 0 ? 0 : 1];
+    }
 
     void LoadGame(std::optional<SaveData> loaded, bool atStart);
     void OpenLocation();
@@ -104,8 +109,8 @@ private:
     ManagedInt _hard;
     int _tutorialStepsAll = 4;
     int _tutorialSteps = 0;
-    const std::vector<Milestones::Milestone*>* _currentMilestones = nullptr;
-    const std::vector<Landmark>* _landmarks = nullptr;
+    const std::vector<Milestones::Milestone*>* _currentMilestones = &Milestones::Items[0];
+    const std::vector<Landmark>* _landmarks = &Landmark::All[0];
     OrderedSet<std::string> _purchases;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     // The tutorial and the speed button and drone are armed once per run.

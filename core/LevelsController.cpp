@@ -152,7 +152,7 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
     }
     _state->Points = location.Points.Value;
     _floorTypes->Load(location.FloorTypes);
-    _milestonesSystem->_reached = location.Milestones;
+    _milestonesSystem->SetReached(location.Milestones);
 
     _state->Characters.clear();
     for (const CharacterSettings& saved : location.Characters) {
@@ -376,7 +376,7 @@ LocationSettings LevelsController::CreateLocationSettings() const {
     s.FloorsHistory = _sequence->GetFloorsHistory();
     s.LastFloorCount = _sequence->GetIndex();
     s.NextFloors = _state->Queue().ToArray();
-    s.Milestones = _milestonesSystem->_reached;
+    s.Milestones = _milestonesSystem->ReachedIds();
     s.LastTimestamp = _clock->IsStarted() ? _clock->Now() : _waitingTimestamp;
     for (const auto& type : _state->Types) {
         FloorTypeSettings t;

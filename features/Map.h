@@ -4,6 +4,7 @@
 #include "engine/Container.h"
 
 #include <string>
+#include <vector>
 
 namespace Keldrin {
 
@@ -24,6 +25,8 @@ public:
     void ShowMoonButton(std::string text, bool canClick, ButtonSprite sprite);
     void ShowMoonFloors() { _moon.ButtonShown = false; _moon.ShowsFloors = true; }
     void HideImmediately() { _open = false; }
+    void Unlock(int milestoneId) { _unlocked.push_back(milestoneId); }   // Least form: remembered in order
+    const std::vector<int>& Unlocked() const { return _unlocked; }
     const Entry& Earth() const { return _earth; }
     const Entry& Moon() const { return _moon; }
 
@@ -31,6 +34,7 @@ private:
     Entry _earth;
     Entry _moon;
     bool _open = false;
+    std::vector<int> _unlocked;
 };
 
 } // namespace Keldrin

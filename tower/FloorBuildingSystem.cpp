@@ -154,7 +154,7 @@ NextFloorType FloorBuildingSystem::GetNextFloorType() {
     if (n % BonusEvery != 0) {
         return NextFloorType::Random;
     }
-    if (_milestones->Current && n == _milestones->Current->End) {
+    if (_milestones->Current() && n == _milestones->Current()->End) {
         return NextFloorType::Viewpoint;
     }
     return NextFloorType::RandomBonus;

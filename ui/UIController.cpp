@@ -189,6 +189,7 @@ void UIController::AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool
 }
 
 void UIController::Reset() {
+    _tasksAlert = false;
     _queueStrip.clear();
     _mapAlert = false;
     _visibleCounters = 0;

@@ -4,9 +4,13 @@
 #include "core/ManagedDouble.h"
 #include "core/TextBuilder.h"
 #include "engine/Container.h"
+#include "engine/Event.h"
 #include "engine/render/CameraView.h"
 #include "engine/Event.h"
+#include "features/Landmark.h"
+#include "features/Milestones.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <array>
@@ -42,6 +46,7 @@ class FloorTypesSystem;
 class Localization;
 class Map;
 class TypeFloor;
+struct TaskInfo;
 
 // One HUD call of the floor loop, recorded while recording is on (tests and tools).
 enum class HudCall : int32_t {
@@ -58,7 +63,7 @@ struct HudRecord {
     friend bool operator==(const HudRecord&, const HudRecord&) = default;
 };
 
-enum class PullCoinType { Coin = 0, Hard = 1 };
+enum class PullCoinType : int32_t { Coin = 0, Hard = 1 };
 
 class UIController : public Engine::Injectable<UIController> {
 public:
@@ -87,6 +92,79 @@ public:
     void SetAmbientMusic(AmbientMusic* music) { _music = music; }
     void SetCounters(CounterText* points, CounterTextInt* hard) { _counter = points; _hardCounter = hard; }
     CounterText* PointsCounter() const { return _counter; }
+    // Least forms of the milestone bar, the reward popup's queue and the coin flight, until the HUD
+    // draws them: each records what it was given.
+    struct CoinFlight {
+        glm::vec2 From;
+        PullCoinType Type;
+    };
+    // A flight's arrival runs at once, or when LandCoinFlights is called while flights are held.
+    void PullCoins(glm::vec2 from, std::function<void()> arrived, PullCoinType type) {
+        _coinFlights.push_back({from, type});
+        if (_holdCoinFlights) {
+            _flightsInAir.push_back(std::move(arrived));
+        } else if (arrived) {
+            arrived();
+        }
+    }
+    void HoldCoinFlights(bool hold) { _holdCoinFlights = hold; }
+    void LandCoinFlights() {
+        std::vector<std::function<void()>> landing;
+        landing.swap(_flightsInAir);
+        for (auto& arrived : landing) {
+            if (arrived) arrived();
+        }
+    }
+    const std::vector<CoinFlight>& CoinFlights() const { return _coinFlights; }
+    struct RewardPopup {
+        const Milestones::Milestone* MilestoneItem;   // One of the two is set
+        const Keldrin::Landmark* LandmarkItem;
+        std::function<void(glm::vec2)> Clicked;   // Gets the reward text's position
+    };
+    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone, std::function<void(glm::vec2)> clicked) {
+        _rewardPopups.push_back({&milestone, nullptr, std::move(clicked)});
+    }
+    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> clicked) {
+        _rewardPopups.push_back({nullptr, &landmark, std::move(clicked)});
+    }
+    const std::deque<RewardPopup>& RewardPopups() const { return _rewardPopups; }
+    // The first queued reward popup's button: it closes and the next one takes its turn.
+    void PressRewardPopup(glm::vec2 rewardText) {
+        if (_rewardPopups.empty()) return;
+        RewardPopup popup = std::move(_rewardPopups.front());
+        _rewardPopups.pop_front();
+        if (popup.Clicked) popup.Clicked(rewardText);
+    }
+    void ClearRewardPopups() { _rewardPopups.clear(); }
+    struct MilestoneBar {
+        float Progress = 0.0f;
+        int32_t FloorsLeft = 0;
+        int32_t MilestoneId = 0;
+        int32_t NextIcon = -1;
+        int32_t LandmarkIcon = -1;                 // -1 while hidden
+        float LandmarkHeight = 0.0f;
+        int32_t LandmarkFloorsLeft = 0;
+        std::vector<float> Dashes;
+    };
+    void SetGlobalProgress(float progress, int32_t floors, int32_t milestoneId) { _bar.Progress = progress; _bar.FloorsLeft = floors; _bar.MilestoneId = milestoneId; }
+    void SetNextGlobalProgressIcon(int32_t order) { _bar.NextIcon = order; }
+    void ShowNextLandmark(int32_t index, float height) { _bar.LandmarkIcon = index; _bar.LandmarkHeight = height; }
+    void ShowNextLandmarkText(int32_t floors) { _bar.LandmarkFloorsLeft = floors; }
+    void UpdateLandmarks(const std::vector<float>& heights) { _bar.Dashes = heights; }
+    void HideLandmarkIcon() { _bar.LandmarkIcon = -1; }
+    const MilestoneBar& Bar() const { return _bar; }
+    bool IsGlobalProgressHiddenForGood() const { return _globalProgressHidden; }
+    // Least forms of the missions popup, toast and badge.
+    Engine::Event<int32_t, glm::vec2> TaskClicked;             // A row's claim button: slot, its position
+    void UpdateTasks(const TaskInfo* tasks, int32_t count) { _shownTasks = tasks; _shownTaskCount = count; ++_taskUpdates; }
+    void ShowMissionCompletedToast() { ++_missionToasts; }
+    void ShowTasksAlert() { _tasksAlert = true; }
+    void HideTasksAlert() { _tasksAlert = false; }
+    const TaskInfo* ShownTasks() const { return _shownTasks; }
+    int32_t ShownTaskCount() const { return _shownTaskCount; }
+    int32_t TaskUpdates() const { return _taskUpdates; }
+    int32_t MissionToasts() const { return _missionToasts; }
+    bool IsTasksAlertShown() const { return _tasksAlert; }
     FloorLoopHud* Hud() const { return _hud; }
     void SpeedOn() { _speedEffect = true; }                  // The speed booster's screen effect
     void SpeedOff() { _speedEffect = false; }
@@ -239,14 +317,12 @@ public:
     int TournamentShows() const { return _tournamentShows; }
     int TournamentWinPlace() const { return _winPlace; }                // -1 while the win popup is closed
     void ClaimTournamentWin(float x, float y) { if (auto claim = _winClaim) claim(x, y); }
-    // A coin or gem flight from a screen point; arrived runs as the icons reach the counter.
-    struct CoinFlight { float X, Y; PullCoinType Type; };
+    // A coin or gem flight from a screen point with the resources it carries; arrived runs as the
+    // icons reach the counter.
     void PullCoins(float x, float y, std::vector<int32_t> resources, std::function<void()> arrived, PullCoinType type) {
         (void)resources;
-        _coinFlights.push_back({x, y, type});
-        if (arrived) arrived();
+        PullCoins(glm::vec2(x, y), std::move(arrived), type);
     }
-    const std::vector<CoinFlight>& CoinFlights() const { return _coinFlights; }
 
 private:
     void LinkHud();
@@ -335,6 +411,15 @@ private:
     int _winPlace = -1;
     std::function<void(float, float)> _winClaim;
     std::vector<CoinFlight> _coinFlights;
+    std::vector<std::function<void()>> _flightsInAir;
+    bool _holdCoinFlights = false;
+    std::deque<RewardPopup> _rewardPopups;
+    MilestoneBar _bar;
+    const TaskInfo* _shownTasks = nullptr;
+    int32_t _shownTaskCount = 0;
+    int32_t _taskUpdates = 0;
+    int32_t _missionToasts = 0;
+    bool _tasksAlert = false;
 };
 
 } // namespace Keldrin

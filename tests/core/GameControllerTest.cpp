@@ -104,7 +104,7 @@ TEST_F(GameControllerTest, ReachedMilestonesAreSavedInTheOrderTheyWereReached) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         StartGame();
-        EXPECT_EQ(Game<MilestonesSystem>()._reached, reached);
+        EXPECT_EQ(Game<MilestonesSystem>().ReachedIds(), reached);
         Game<LevelsController>().SaveAll(true);
         EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Locations.at(0).Milestones, reached);
         // The time stamp of 0, the count 3, then 200, 201, 1 as stored bytes; sorted would be 1, 200, 201.

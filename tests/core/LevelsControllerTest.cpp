@@ -718,7 +718,7 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     probe->Watch("sound", [&] { return FloorBuiltSounds(); });
     probe->Watch("review", [] { return PlatformsFeatures::ReviewRequests(); });
     probe->Watch("analytics", [&] { return static_cast<double>(GeneralEvents("floor_was_built").size()); });
-    probe->Watch("milestones", [&] { return static_cast<double>(Game<MilestonesSystem>()._reached.size()); });
+    probe->Watch("milestones", [&] { return static_cast<double>(Game<MilestonesSystem>().Current()->Id); });
     probe->Watch("interstitial", [&] { return Game<InterstitialPolicy>().IsEarlyInterstitialPassed(); });
     probe->Watch("tournament", [&] { return PlayerFloors(tournament); });
     int sink = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view) {
@@ -736,8 +736,11 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     auto built = GeneralEvents("floor_was_built");
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0]["parameters"], (Engine::Json{{"level", 300}, {"location", "earth"}}));
-    EXPECT_EQ(Game<MilestonesSystem>()._reached, (OrderedSet<int32_t>{Milestones::Clouds.Id}));
-    EXPECT_EQ(Game<MilestonesSystem>().Current, &Milestones::Space);
+    // The clouds are paid when the claimed gems arrive.
+    EXPECT_TRUE(Game<MilestonesSystem>().ReachedIds().empty());
+    EXPECT_EQ(Game<MilestonesSystem>().Current(), &Milestones::Space);
+    Game<UIController>().PressRewardPopup({0.0f, 0.0f});
+    EXPECT_EQ(Game<MilestonesSystem>().ReachedIds(), (OrderedSet<int32_t>{Milestones::Clouds.Id}));
     EXPECT_EQ(PlayerFloors(tournament), 8);
     EXPECT_EQ(tournament.Current->Players[0].Floors, 9);
 }

@@ -99,8 +99,8 @@ TEST_F(TournamentFlowTest, FirstPlaceWaitsForTheButtonThenPaysAndRevealsACharact
     ASSERT_EQ(Ui().CoinFlights().size(), 2u);
     EXPECT_EQ(Ui().CoinFlights()[0].Type, PullCoinType::Coin);
     EXPECT_EQ(Ui().CoinFlights()[1].Type, PullCoinType::Hard);
-    EXPECT_EQ(Ui().CoinFlights()[1].X, 120.0f);
-    EXPECT_EQ(Ui().CoinFlights()[1].Y, 340.0f);
+    EXPECT_EQ(Ui().CoinFlights()[1].From.x, 120.0f);
+    EXPECT_EQ(Ui().CoinFlights()[1].From.y, 340.0f);
     EXPECT_EQ(Game<GameController>().Hard(), gems + 200);
     EXPECT_EQ(Level("typed"), 3);
     EXPECT_TRUE(Feature().Current->ViewedResults);

@@ -255,7 +255,7 @@ TEST_F(FloorBuildingSystemTest, NextFloorByHeadFloorNumberAndMilestone) {
         }
         // AddFirst put the markers in front in reverse; the cases list at most one.
         _state.LevelsCount = c.levels;
-        _milestones.Current = c.milestoneAtTen ? &ten : nullptr;
+        _milestones.SetCurrent(c.milestoneAtTen ? &ten : nullptr);
         EXPECT_EQ(_building->GetNextFloorType(), c.kind) << c.levels << " " << c.queue.front();
         auto next = _building->GetNextFloor();
         ASSERT_TRUE(next.has_value());
@@ -269,7 +269,7 @@ TEST_F(FloorBuildingSystemTest, NextFloorByHeadFloorNumberAndMilestone) {
     _bonuses->Picks = 0;
     _state.Queue().Put(2);
     _state.LevelsCount = 29;
-    _milestones.Current = nullptr;
+    _milestones.SetCurrent(nullptr);
     auto next = _building->GetNextFloor();
     EXPECT_EQ(next->Layout, "cake");
     EXPECT_EQ(next->Palette, "q");
