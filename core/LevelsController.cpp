@@ -35,6 +35,7 @@
 #include "tower/EarthLocationFlow.h"
 #include "tower/FloorBuildingSystem.h"
 #include "tower/FloorTypesSystem.h"
+#include "tower/LightController.h"
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
 #include "tower/MoonLocationFlow.h"
@@ -68,7 +69,8 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     TasksSystem& tasks, TapChallengeSystem& tapChallenge, Keldrin::BonusesSystem& bonuses, OfflineProgressSystem& offline,
     Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
     NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
-    Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map) {
+    Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map,
+    LightController& light) {
     _state = &state;
     _economy = &economy;
     _floorTypes = std::move(floorTypes);
@@ -95,6 +97,7 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     _game = &game;
     _sequence = std::move(sequence);
     _map = &map;
+    _light = &light;
 }
 
 void LevelsController::Init() {
@@ -432,7 +435,9 @@ void LevelsController::ResumeTimeDependentFeatures() {
 }
 
 void LevelsController::EndOfTheLevel(int32_t level) {
-    // LightController.LightOn flashes here once the lights are built.
+    if (_sequence->GetHistoryLevel(level - 1) != nullptr) {
+        _light->LightOn();
+    }
     _sound->PlayFloorBuilt();
     bool reviewed = CheckAppStoreReview();
     if (!reviewed && _game->IsAllTutorials() && _state->Queue().Count() == 0 && !_sequence->HasNext()) {

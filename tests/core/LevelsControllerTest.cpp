@@ -33,6 +33,7 @@
 #include "support/TempFolder.h"
 #include "tools/timeserver/TimeServer.h"
 #include "tower/ILocationFlow.h"
+#include "tower/LightController.h"
 #include "tower/MeshController.h"
 
 #include <filesystem>
@@ -553,6 +554,24 @@ TEST_F(AppEventsTest, FloorEndAsksForTheReviewInsteadOfTheNotificationPermission
     Root().LoadedCloudSaving(cloud);
     Levels().EndOfTheLevel(30);
     EXPECT_EQ(PlatformsFeatures::ReviewRequests(), before + 1);
+}
+
+TEST_F(GameRunTest, FloorEndFlashesTheLightsWhenTheHistoryHoldsTheFloorBefore) {
+    WriteSave(Earth(12)); // Twelve floors of history: indexes 0 to 11
+    StartGame(false);
+    ASSERT_EQ(Game<Sequence>().GetFloorsHistory().size(), 12u);
+    struct Case {
+        int32_t level;
+        bool flash;
+    };
+    // The ones without a flash first: a running flash would hide them.
+    const Case cases[] = {{13, false}, {0, false}, {12, true}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        State().Queue().Clear();
+        Levels().EndOfTheLevel(c.level);
+        EXPECT_EQ(Game<LightController>().IsLightOnRunning(), c.flash);
+    }
 }
 
 TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {
