@@ -1,5 +1,6 @@
 #include "core/LevelsController.h"
 
+#include "core/AmbientMusic.h"
 #include "core/Economy.h"
 #include "core/GameController.h"
 #include "core/LocalSettings.h"
@@ -41,6 +42,7 @@
 #include "tower/MoonLocationFlow.h"
 #include "tower/ResourcesController.h"
 #include "tower/Sequence.h"
+#include "tower/TowerEnvironment.h"
 #include "tower/TypeFloor.h"
 #include "ui/FloorLoopHud.h"
 #include "ui/TutorialController.h"
@@ -70,7 +72,7 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
     NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
     Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map,
-    LightController& light) {
+    LightController& light, TowerEnvironment& environment, AmbientMusic& ambient) {
     _state = &state;
     _economy = &economy;
     _floorTypes = std::move(floorTypes);
@@ -98,6 +100,8 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     _sequence = std::move(sequence);
     _map = &map;
     _light = &light;
+    _environment = &environment;
+    _ambient = &ambient;
 }
 
 void LevelsController::Init() {
@@ -137,11 +141,11 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
 
     const bool isEarth = location.Index == 0;
     if (isEarth) {
-        _state->LocationFlow = std::make_shared<EarthLocationFlow>();
+        _state->LocationFlow = std::make_shared<EarthLocationFlow>(*this, *_environment, *_ui, *_ambient);
         _state->LocationName = "earth";
         _state->LocationTiers = "tiers_earth";
     } else {
-        _state->LocationFlow = std::make_shared<MoonLocationFlow>();
+        _state->LocationFlow = std::make_shared<MoonLocationFlow>(*_environment, *_ui, *_ambient);
         _state->LocationName = "moon";
         _state->LocationTiers = "tiers_moon";
     }
