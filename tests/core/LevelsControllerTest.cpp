@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/RenderSettings.h"
 #include "features/BoosterFeatures.h"
 #include "features/DoubleMoneyFeature.h"
 #include "features/DoubleSpeedFeature.h"
@@ -36,6 +37,7 @@
 #include "tower/LightController.h"
 #include "tower/MeshController.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -572,6 +574,29 @@ TEST_F(GameRunTest, FloorEndFlashesTheLightsWhenTheHistoryHoldsTheFloorBefore) {
         Levels().EndOfTheLevel(c.level);
         EXPECT_EQ(Game<LightController>().IsLightOnRunning(), c.flash);
     }
+}
+
+TEST_F(GameRunTest, EarthLoadSwitchesTheFogOnAndAFloorAboveItsBandSwitchesItOff) {
+    WriteSave(Earth(12));
+    StartGame(false);
+    const auto& fog = Engine::RenderSettings::Active();
+    EXPECT_TRUE(fog.fog);
+    EXPECT_FLOAT_EQ(fog.fogStartDistance, 300.0f);
+    EXPECT_FLOAT_EQ(fog.fogEndDistance, 1500.0f);
+    EXPECT_EQ(fog.fogColor, (Engine::Color{0.7122642f, 0.9124619f, 1.0f, 1.0f}));
+    // Floor 290 at the current floor's progress p: t = 0.1 p, from 100 to 1000 towards 30 to 70.
+    const double t = 0.1 * Levels().CurrentFloorProgress();
+    const double k = (1.0 - std::exp(-4.0 * t)) / (1.0 - std::exp(-4.0));
+    State().LocationFlow->AddBlock(290);
+    EXPECT_NEAR(fog.fogStartDistance, 100.0 - 70.0 * k, 1e-3);
+    EXPECT_NEAR(fog.fogEndDistance, 1000.0 - 930.0 * k, 1e-2);
+    const float closed = fog.fogStartDistance;
+    State().LocationFlow->FloorFinished(300);
+    EXPECT_TRUE(fog.fog);
+    State().LocationFlow->FloorFinished(700); // Past 310 in one jump
+    EXPECT_FALSE(fog.fog);
+    State().LocationFlow->AddBlock(295); // The fog is no longer touched
+    EXPECT_FLOAT_EQ(fog.fogStartDistance, closed);
 }
 
 TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {
