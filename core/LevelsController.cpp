@@ -1,5 +1,6 @@
 #include "core/LevelsController.h"
 
+#include "core/AmbientMusic.h"
 #include "core/Economy.h"
 #include "core/GameController.h"
 #include "core/LocalSettings.h"
@@ -35,11 +36,13 @@
 #include "tower/EarthLocationFlow.h"
 #include "tower/FloorBuildingSystem.h"
 #include "tower/FloorTypesSystem.h"
+#include "tower/LightController.h"
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
 #include "tower/MoonLocationFlow.h"
 #include "tower/ResourcesController.h"
 #include "tower/Sequence.h"
+#include "tower/TowerEnvironment.h"
 #include "tower/TypeFloor.h"
 #include "ui/FloorLoopHud.h"
 #include "ui/TutorialController.h"
@@ -68,7 +71,8 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     TasksSystem& tasks, TapChallengeSystem& tapChallenge, Keldrin::BonusesSystem& bonuses, OfflineProgressSystem& offline,
     Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
     NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
-    Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map) {
+    Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map,
+    LightController& light, TowerEnvironment& environment, AmbientMusic& ambient) {
     _state = &state;
     _economy = &economy;
     _floorTypes = std::move(floorTypes);
@@ -95,6 +99,9 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     _game = &game;
     _sequence = std::move(sequence);
     _map = &map;
+    _light = &light;
+    _environment = &environment;
+    _ambient = &ambient;
 }
 
 void LevelsController::Init() {
@@ -137,11 +144,11 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
 
     const bool isEarth = location.Index == 0;
     if (isEarth) {
-        _state->LocationFlow = std::make_shared<EarthLocationFlow>();
+        _state->LocationFlow = std::make_shared<EarthLocationFlow>(*this, *_environment, *_ui, *_ambient);
         _state->LocationName = "earth";
         _state->LocationTiers = "tiers_earth";
     } else {
-        _state->LocationFlow = std::make_shared<MoonLocationFlow>();
+        _state->LocationFlow = std::make_shared<MoonLocationFlow>(*_environment, *_ui, *_ambient);
         _state->LocationName = "moon";
         _state->LocationTiers = "tiers_moon";
     }
@@ -435,7 +442,9 @@ void LevelsController::ResumeTimeDependentFeatures() {
 }
 
 void LevelsController::EndOfTheLevel(int32_t level) {
-    // LightController.LightOn flashes here once the lights are built.
+    if (_sequence->GetHistoryLevel(level - 1) != nullptr) {
+        _light->LightOn();
+    }
     _sound->PlayFloorBuilt();
     bool reviewed = CheckAppStoreReview();
     if (!reviewed && _game->IsAllTutorials() && _state->Queue().Count() == 0 && !_sequence->HasNext()) {

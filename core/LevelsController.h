@@ -41,6 +41,9 @@ class GameController;
 class InterstitialPolicy;
 class MapGenerator;
 class MeshController;
+class LightController;
+class TowerEnvironment;
+class AmbientMusic;
 class MilestonesSystem;
 class NotificationController;
 class OfflineProgressSystem;
@@ -74,7 +77,8 @@ public:
         TasksSystem& tasks, TapChallengeSystem& tapChallenge, Keldrin::BonusesSystem& bonuses, OfflineProgressSystem& offline,
         Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
         NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
-        Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map);
+        Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map,
+        LightController& light, TowerEnvironment& environment, AmbientMusic& ambient);
 
     // Starts loading a saved location: done at once up to the server-time wait.
     void LoadLocation(LocationSettings& location);
@@ -176,6 +180,9 @@ private:
     TutorialController* _tutor = nullptr;
     Drone* _drone = nullptr;
     Engine::Lazy<MeshController> _mesh;
+    LightController* _light = nullptr;
+    TowerEnvironment* _environment = nullptr;
+    AmbientMusic* _ambient = nullptr;
     GameController* _game = nullptr;
     Engine::Lazy<Sequence> _sequence;
     MapGenerator* _map = nullptr;

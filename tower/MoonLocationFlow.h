@@ -1,16 +1,30 @@
 #pragma once
-// The Moon's scenery and progress flow; here the calls the loaded location makes.
+// The Moon's scenery and progress: a glowing planet below from floor 300, Mars and asteroids from 600,
+// the asteroids gone at 1000.
 
 #include "tower/ILocationFlow.h"
 
 namespace Keldrin {
 
+class AmbientMusic;
+class TowerEnvironment;
+class UIController;
+
 class MoonLocationFlow : public ILocationFlow {
 public:
-    void Init() override { ++InitCount; }
-    void FloorFinished(int32_t level) override { LastFinished = level; }
-    int InitCount = 0;
-    int32_t LastFinished = -1;
+    MoonLocationFlow() = default;
+    MoonLocationFlow(TowerEnvironment& environment, UIController& ui, AmbientMusic& ambient);
+
+    void Init() override;
+    void FloorFinished(int32_t level) override;
+
+private:
+    bool _glow = false;
+    bool _nextPlanet = false;
+    bool _marsReached = false;
+    TowerEnvironment* _environment = nullptr;
+    UIController* _ui = nullptr;
+    AmbientMusic* _ambient = nullptr;
 };
 
 } // namespace Keldrin

@@ -65,7 +65,7 @@ void BuildFixedSkyAndSun() {
     s.fog = true;
     s.fogStartDistance = 70.0f;
     s.fogEndDistance = 190.0f;
-    s.fogColor = {0.70f, 0.82f, 0.95f, 1.0f};
+    s.fogColor = {0.7122642f, 0.9124619f, 1.0f, 1.0f}; // The Earth's fog; its flow sets the same
     s.ambientLight = {0.46f, 0.48f, 0.55f, 1.0f};
     Engine::GameObject& sun = Engine::GameObject::Create("Directional Light");
     sun.GetTransform().LookAt(glm::vec3(0.35f, -0.85f, 0.4f));

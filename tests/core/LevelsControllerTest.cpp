@@ -12,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/RenderSettings.h"
 #include "features/BoosterFeatures.h"
 #include "features/DoubleMoneyFeature.h"
 #include "features/DoubleSpeedFeature.h"
@@ -33,8 +34,10 @@
 #include "support/TempFolder.h"
 #include "tools/timeserver/TimeServer.h"
 #include "tower/ILocationFlow.h"
+#include "tower/LightController.h"
 #include "tower/MeshController.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -556,6 +559,47 @@ TEST_F(AppEventsTest, FloorEndAsksForTheReviewInsteadOfTheNotificationPermission
     Root().LoadedCloudSaving(cloud);
     Levels().EndOfTheLevel(30);
     EXPECT_EQ(PlatformsFeatures::ReviewRequests(), before + 1);
+}
+
+TEST_F(GameRunTest, FloorEndFlashesTheLightsWhenTheHistoryHoldsTheFloorBefore) {
+    WriteSave(Earth(12)); // Twelve floors of history: indexes 0 to 11
+    StartGame(false);
+    ASSERT_EQ(Game<Sequence>().GetFloorsHistory().size(), 12u);
+    struct Case {
+        int32_t level;
+        bool flash;
+    };
+    // The ones without a flash first: a running flash would hide them.
+    const Case cases[] = {{13, false}, {0, false}, {12, true}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        State().Queue().Clear();
+        Levels().EndOfTheLevel(c.level);
+        EXPECT_EQ(Game<LightController>().IsLightOnRunning(), c.flash);
+    }
+}
+
+TEST_F(GameRunTest, EarthLoadSwitchesTheFogOnAndAFloorAboveItsBandSwitchesItOff) {
+    WriteSave(Earth(12));
+    StartGame(false);
+    const auto& fog = Engine::RenderSettings::Active();
+    EXPECT_TRUE(fog.fog);
+    EXPECT_FLOAT_EQ(fog.fogStartDistance, 300.0f);
+    EXPECT_FLOAT_EQ(fog.fogEndDistance, 1500.0f);
+    EXPECT_EQ(fog.fogColor, (Engine::Color{0.7122642f, 0.9124619f, 1.0f, 1.0f}));
+    // Floor 290 at the current floor's progress p: t = 0.1 p, from 100 to 1000 towards 30 to 70.
+    const double t = 0.1 * Levels().CurrentFloorProgress();
+    const double k = (1.0 - std::exp(-4.0 * t)) / (1.0 - std::exp(-4.0));
+    State().LocationFlow->AddBlock(290);
+    EXPECT_NEAR(fog.fogStartDistance, 100.0 - 70.0 * k, 1e-3);
+    EXPECT_NEAR(fog.fogEndDistance, 1000.0 - 930.0 * k, 1e-2);
+    const float closed = fog.fogStartDistance;
+    State().LocationFlow->FloorFinished(300);
+    EXPECT_TRUE(fog.fog);
+    State().LocationFlow->FloorFinished(700); // Past 310 in one jump
+    EXPECT_FALSE(fog.fog);
+    State().LocationFlow->AddBlock(295); // The fog is no longer touched
+    EXPECT_FLOAT_EQ(fog.fogStartDistance, closed);
 }
 
 TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {

@@ -118,6 +118,22 @@ public:
 };
 
 // Resources, generator, sequence and the controller's collaborators, unattached to any scene.
+// The scenery as the tower controller moves it: what it was asked, nothing drawn.
+class RecordingEnvironment : public Keldrin::TowerEnvironment {
+public:
+    void Translate(float deltaY) override { _translated += deltaY; }
+    void ShiftAsteroids(float offset) override { _asteroidsShift += offset; }
+    void SetQualityShaders(const Keldrin::ShaderVariant& quality) override { _quality = &quality; }
+    float Translated() const { return _translated; }
+    float AsteroidsShift() const { return _asteroidsShift; }
+    const Keldrin::ShaderVariant* Quality() const { return _quality; }
+
+private:
+    float _translated = 0.0f;
+    float _asteroidsShift = 0.0f;
+    const Keldrin::ShaderVariant* _quality = nullptr;
+};
+
 class MeshControllerFixture : public TowerContent {
 protected:
     void SetUp() override {
@@ -187,7 +203,7 @@ protected:
     Keldrin::TowerState state;
     CountingBuilding building;
     FakeBonuses bonuses;
-    Keldrin::TowerEnvironment environment;
+    RecordingEnvironment environment;
     Keldrin::SoundController sound;
     Keldrin::LightController light;
     Keldrin::UIController ui;
