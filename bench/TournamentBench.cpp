@@ -25,7 +25,6 @@ void BM_TournamentFrame(benchmark::State& state) {
     Keldrin::Localization texts;
     texts.Init(Engine::SystemLanguage::English);
     Keldrin::UIController ui;
-    ui.Construct(texts, {}, {}, {});
     Keldrin::TowerState tower;
     Keldrin::TournamentFeature tournament(texts, ui, tower);
     Engine::Random::InitState(5);

@@ -8,7 +8,9 @@ add_test(NAME resume.two_runs
     -DSERVICES=${CMAKE_CURRENT_SOURCE_DIR}/data/resume/services.json
     -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/data/touches/hold_long.txt -DOUT=${RESUME_OUT}
     -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/resume_runs.cmake)
-set_tests_properties(resume.two_runs PROPERTIES LABELS "app" ENVIRONMENT "${KELDRIN_TEST_ENV}"
+# Windowed runs load Mesa, whose statics LeakSanitizer reports as leaks of an unknown module.
+set_tests_properties(resume.two_runs PROPERTIES LABELS "app"
+  ENVIRONMENT "${KELDRIN_TEST_ENV};ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"
   FIXTURES_SETUP resume_shot)
 add_test(NAME resume.screenshot COMMAND game_tests --gtest_filter=ResumeScreenshot.*)
 set_tests_properties(resume.screenshot PROPERTIES LABELS "app" FIXTURES_REQUIRED resume_shot
