@@ -63,14 +63,4 @@ Engine::Routine GodRays::Fade(float startFrom, float startTo, float from, float 
     }
 }
 
-void Smoke::Update() {
-    if (_time <= 0.0f) {
-        return;
-    }
-    _time -= Engine::Time::DeltaTime();
-    if (_time <= 0.0f) {
-        GetGameObject().SetActive(false);
-    }
-}
-
 } // namespace Keldrin

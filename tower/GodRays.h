@@ -1,6 +1,5 @@
 #pragma once
-// Screen effects: a pulsing interface image for the light rays and the vignette, and a smoke puff that
-// goes back to its pool after half a second.
+// Screen effects: a pulsing interface image for the light rays and the vignette.
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
@@ -43,19 +42,6 @@ private:
     float _fromAlpha = 0.2f;
     float _toAlpha = 0.5f;
     Engine::RoutineHandle _fade;
-};
-
-class Smoke : public Engine::Component {
-public:
-    static constexpr float Lifetime = 0.5f;
-    float TimeLeft() const { return _time; }
-
-protected:
-    void OnEnable() override { _time = Lifetime; }
-    void Update() override;
-
-private:
-    float _time = Lifetime;
 };
 
 } // namespace Keldrin

@@ -1,4 +1,5 @@
 #include "tower/GodRays.h"
+#include "tower/Smoke.h"
 
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
