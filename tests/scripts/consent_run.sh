@@ -28,13 +28,16 @@ start_loopback "$work" "region server" "$server" --regions "at,de,fr," --country
 cat >"$work/services.json" <<JSON
 {"consent": {"regionsHost": "$host", "geoIpHost": "$host", "sdk": $sdk}, "network": $network}
 JSON
-# The accept button sits at the foot of the card, in the middle of the default 540x1170 window (touches count from the bottom).
-echo "tap 40 0 270 250" >"$work/accept.txt"
+# The accept button sits at the foot of the card, in the middle of the default 540x1170 window (touches
+# count from the bottom). Frames run faster than real time while the lookups answer in real time, so
+# the popup may come late on a busy machine: the tap is repeated, and once accepted the later taps land
+# on the game.
+printf 'tap 40 0 270 250\ntap 120 0 270 250\ntap 200 0 270 250\n' >"$work/accept.txt"
 
 run() {   # LOG [more options]
     local out=$1
     shift
-    "$keldrin" --headless --frames 240 --fixed-dt 0.05 --data-dir "$work/data" --services "$work/services.json" "$@" \
+    "$keldrin" --headless --frames 480 --fixed-dt 0.05 --data-dir "$work/data" --services "$work/services.json" "$@" \
         >"$work/$out" 2>&1 || fail "keldrin exited with $? ($out)"
 }
 expect() {   # LOG TEXT
