@@ -1,7 +1,7 @@
 // Playing through the real game scene and files: the mouse (finger 0) queues floors on the quick-build
 // row and holds on the tower to build; the first tutorial step ends on the first quick-build click; a
 // second run on the same folder shows the same tower and goes on from the next block.
-#include "core/StartupFixture.h"
+#include "core/PlayingFixture.h"
 
 #include "core/LocalSettings.h"
 #include "core/SaveFiles.h"
@@ -22,24 +22,8 @@
 namespace Keldrin {
 namespace {
 
-class PlayAndResumeTest : public StartupFixture {
+class PlayAndResumeTest : public PlayingFixture {
 protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        Engine::Dispatcher::SetMainThread();
-        Engine::Input::Reset();
-        _oldFolder = SaveFiles::Folder();
-        SaveFiles::SetFolder(folder.Path().string());
-        LocalSettings::Get().SetLastRatedLevel(0);
-        _settle = loop->AddHook(Engine::FramePhase::Input, [] { Engine::Input::BeginFrame(); });
-    }
-    void TearDown() override {
-        loop->RemoveHook(_settle);
-        Engine::Input::Reset();
-        Engine::SceneManager::Reset();
-        SaveFiles::SetFolder(_oldFolder);
-        StartupFixture::TearDown();
-    }
     void StartGame() {
         Install(ServicesConfig{});
         Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
@@ -51,18 +35,6 @@ protected:
         Engine::Input::Reset();
         Engine::SceneManager::Reset();
         _services.reset();
-    }
-    void Tap(glm::vec2 pixels) {
-        Engine::Input::Touches().FingerDown(0, pixels);
-        Frames(1);
-        Engine::Input::Touches().FingerUp(0, pixels);
-        Frames(1);
-    }
-    glm::vec2 SlotPoint(int index) {
-        FloorLoopHud& hud = *Game<UIController>().Hud();
-        const float scale = hud.GetCanvas().ScaleFactor();
-        const glm::vec2 p = FloorLoopHud::SlotPosition(index, Engine::UI::Canvas::ReferenceWidth);
-        return {(Engine::UI::Canvas::ReferenceWidth / 2.0f + p.x) * scale, p.y * scale};
     }
     // The middle of the screen: the tower, well above the quick-build row.
     glm::vec2 TowerPoint() const {
@@ -89,12 +61,6 @@ protected:
         return SaveFormat::Read(SaveFiles::Main());
     }
     TowerState& State() { return Game<TowerState>(); }
-
-    TestSupport::TempFolder folder;
-
-private:
-    std::string _oldFolder;
-    int _settle = 0;
 };
 
 TEST_F(PlayAndResumeTest, NewGameKeepsTheScreenAwakeAndTheCameraStill) {

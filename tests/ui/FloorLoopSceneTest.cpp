@@ -5,7 +5,7 @@
 #include "core/Extensions.h"
 #include "core/LocalSettings.h"
 #include "core/SaveFiles.h"
-#include "core/StartupFixture.h"
+#include "core/PlayingFixture.h"
 #include "engine/Dispatcher.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
@@ -19,24 +19,8 @@
 namespace Keldrin {
 namespace {
 
-class FloorLoopSceneTest : public StartupFixture {
+class FloorLoopSceneTest : public PlayingFixture {
 protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        Engine::Dispatcher::SetMainThread();
-        Engine::Input::Reset();
-        _oldFolder = SaveFiles::Folder();
-        SaveFiles::SetFolder(folder.Path().string());
-        LocalSettings::Get().SetLastRatedLevel(0);
-        _settle = loop->AddHook(Engine::FramePhase::Input, [] { Engine::Input::BeginFrame(); });
-    }
-    void TearDown() override {
-        loop->RemoveHook(_settle);
-        Engine::Input::Reset();
-        Engine::SceneManager::Reset();
-        SaveFiles::SetFolder(_oldFolder);
-        StartupFixture::TearDown();
-    }
     void StartGame() {
         // No time server: the clock stays unstarted, nothing waits; no interstitial stops the time.
         ServicesConfig config;
@@ -46,34 +30,14 @@ protected:
         Engine::SceneManager::LoadScene(GameScenes::GameIndex);
         Frames(1);
     }
-    // A finger lands on the screen point and lifts a frame later.
-    void Tap(glm::vec2 pixels) {
-        Engine::Input::Touches().FingerDown(0, pixels);
-        Frames(1);
-        Engine::Input::Touches().FingerUp(0, pixels);
-        Frames(1);
-    }
-    // The screen point of slot index, from the row's layout rule and the canvas scale.
-    glm::vec2 SlotPoint(int index) {
-        const float scale = Hud().GetCanvas().ScaleFactor();
-        const glm::vec2 p = FloorLoopHud::SlotPosition(index, Engine::UI::Canvas::ReferenceWidth);
-        return {(Engine::UI::Canvas::ReferenceWidth / 2.0f + p.x) * scale, p.y * scale};
-    }
     bool RunUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit && !done(); ++i) {
             Frames(1, 0.1);
         }
         return done();
     }
-    FloorLoopHud& Hud() { return *Game<UIController>().Hud(); }
     TowerState& State() { return Game<TowerState>(); }
     std::vector<Engine::Json> Events(const std::string& name, bool mobile) { return TestSupport::AnalyticsEvents(name, mobile); }
-
-    TestSupport::TempFolder folder;
-
-private:
-    std::string _oldFolder;
-    int _settle = 0;
 };
 
 TEST_F(FloorLoopSceneTest, SlotTapsQueueFloorsThatIdleEmissionBuildsWithABonusFloorAtTen) {
