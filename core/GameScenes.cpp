@@ -263,11 +263,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("MilestoneLandmarkPopup", &canvas);
-        object.AddComponent<MilestoneLandmarkPopup>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("NotEnoughPopup", &canvas);
         object.AddComponent<NotEnoughPopup>();
         object.SetActive(false);
@@ -323,6 +318,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     dim.AddComponent<Engine::UI::Image>();
     auto& darkerOverUI = dim.AddComponent<Darker>();
     dim.SetActive(false);
+    LoadLayout<MilestoneLandmarkPopup>("Milestones/MilestoneLandmarkPopup", overlay);
     auto& quitPopup = LoadLayout<QuitConfirmPopup>("QuitConfirmPopup", overlay);
     auto& messagePopup = LoadLayout<MessagePopup>("MessagePopup", overlay);
     {

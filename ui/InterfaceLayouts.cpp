@@ -1,6 +1,8 @@
 #include "ui/InterfaceLayouts.h"
 
 #include "engine/ui/Layout.h"
+#include "features/MilestoneLandmarkPopup.h"
+#include "features/MilestonesSystem.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurveMesh.h"
@@ -35,6 +37,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
+    LayoutTypes::Register<MilestoneLandmarkPopup>("MilestoneLandmarkPopup");
 }
 
 } // namespace Keldrin

@@ -40,6 +40,7 @@ class CounterText;
 class CounterTextInt;
 class Darker;
 class MessagePopup;
+class MilestoneLandmarkPopup;
 class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -121,12 +122,9 @@ public:
         const Keldrin::Landmark* LandmarkItem;
         std::function<void(glm::vec2)> Clicked;   // Gets the reward text's position
     };
-    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone, std::function<void(glm::vec2)> clicked) {
-        _rewardPopups.push_back({&milestone, nullptr, std::move(clicked)});
-    }
-    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> clicked) {
-        _rewardPopups.push_back({nullptr, &landmark, std::move(clicked)});
-    }
+    // Queued as a popup over the dim layer; without the scene's popup (tests) only the record is kept.
+    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone, std::function<void(glm::vec2)> clicked);
+    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> clicked);
     const std::deque<RewardPopup>& RewardPopups() const { return _rewardPopups; }
     // The first queued reward popup's button: it closes and the next one takes its turn.
     void PressRewardPopup(glm::vec2 rewardText) {
@@ -414,6 +412,9 @@ private:
     std::vector<std::function<void()>> _flightsInAir;
     bool _holdCoinFlights = false;
     std::deque<RewardPopup> _rewardPopups;
+    MilestoneLandmarkPopup* RewardPopupView();
+    void QueueRewardPopup();
+    MilestoneLandmarkPopup* _rewardPopupView = nullptr;
     MilestoneBar _bar;
     const TaskInfo* _shownTasks = nullptr;
     int32_t _shownTaskCount = 0;
