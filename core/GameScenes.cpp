@@ -287,10 +287,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<DoubleMoneyButton>();
     }
     {
-        auto& object = Engine::GameObject::Create("GlobalProgress", &canvas);
-        object.AddComponent<GlobalProgress>();
-    }
-    {
         auto& object = Engine::GameObject::Create("TournamentButton", &canvas);
         object.AddComponent<TournamentButton>();
     }

@@ -1,6 +1,7 @@
 #include "ui/InterfaceLayouts.h"
 
 #include "engine/ui/Layout.h"
+#include "features/GlobalProgress.h"
 #include "features/MilestoneLandmarkPopup.h"
 #include "features/MilestonesSystem.h"
 #include "ui/AnimatedImage.h"
@@ -40,6 +41,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
     LayoutTypes::Register<MilestoneLandmarkPopup>("MilestoneLandmarkPopup");
+    LayoutTypes::Register<GlobalProgress>("GlobalProgress");
     LayoutTypes::Register<Darker>("Darker");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");

@@ -41,6 +41,7 @@ class CounterTextInt;
 class Darker;
 class MessagePopup;
 class MilestoneLandmarkPopup;
+class GlobalProgress;
 class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -144,12 +145,13 @@ public:
         int32_t LandmarkFloorsLeft = 0;
         std::vector<float> Dashes;
     };
-    void SetGlobalProgress(float progress, int32_t floors, int32_t milestoneId) { _bar.Progress = progress; _bar.FloorsLeft = floors; _bar.MilestoneId = milestoneId; }
-    void SetNextGlobalProgressIcon(int32_t order) { _bar.NextIcon = order; }
-    void ShowNextLandmark(int32_t index, float height) { _bar.LandmarkIcon = index; _bar.LandmarkHeight = height; }
-    void ShowNextLandmarkText(int32_t floors) { _bar.LandmarkFloorsLeft = floors; }
-    void UpdateLandmarks(const std::vector<float>& heights) { _bar.Dashes = heights; }
-    void HideLandmarkIcon() { _bar.LandmarkIcon = -1; }
+    // The milestone bar: what it was last given, drawn by the scene's bar when there is one.
+    void SetGlobalProgress(float progress, int32_t floors, int32_t milestoneId);
+    void SetNextGlobalProgressIcon(int32_t order);
+    void ShowNextLandmark(int32_t index, float height);
+    void ShowNextLandmarkText(int32_t floors);
+    void UpdateLandmarks(const std::vector<float>& heights);
+    void HideLandmarkIcon();
     const MilestoneBar& Bar() const { return _bar; }
     bool IsGlobalProgressHiddenForGood() const { return _globalProgressHidden; }
     // Least forms of the missions popup, toast and badge.
@@ -186,10 +188,10 @@ public:
     // top-left corner); flying coins and pickups aim at them.
     Engine::Ray PointsCounterPos() const;
     Engine::Ray GetCounterPos(int32_t index) const;
-    void HoldOn() { _holdLook = true; _globalProgressShown = false; }
-    void HoldOff() { _holdLook = false; _globalProgressShown = !_globalProgressHidden; }
-    void HideGlobalProgress() { _globalProgressHidden = true; _globalProgressShown = false; }
-    void ShowForeverGlobalProgress() { _globalProgressHidden = false; _globalProgressShown = true; }
+    void HoldOn();
+    void HoldOff();
+    void HideGlobalProgress();
+    void ShowForeverGlobalProgress();
     void ShowMapAlert() { _mapAlert = true; }
     void HideMapAlert() { _mapAlert = false; }
     void SetLevelsCounter(int32_t count) { _levelsCounter = count; Record(HudCall::SetLevelsCounter, count); }
@@ -415,6 +417,8 @@ private:
     MilestoneLandmarkPopup* RewardPopupView();
     void QueueRewardPopup();
     MilestoneLandmarkPopup* _rewardPopupView = nullptr;
+    GlobalProgress* BarView();
+    GlobalProgress* _globalProgressView = nullptr;
     MilestoneBar _bar;
     const TaskInfo* _shownTasks = nullptr;
     int32_t _shownTaskCount = 0;
