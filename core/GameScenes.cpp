@@ -254,11 +254,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("Map", &canvas);
-        object.AddComponent<Map>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("DoubleMoneyPopup", &canvas);
         object.AddComponent<DoubleMoneyPopup>();
         object.SetActive(false);

@@ -2,6 +2,10 @@
 
 #include "engine/ui/Layout.h"
 #include "features/GlobalProgress.h"
+#include "core/GameController.h"
+#include "core/SoundController.h"
+#include "features/Map.h"
+#include "ui/UIController.h"
 #include "features/MilestoneLandmarkPopup.h"
 #include "features/MilestonesSystem.h"
 #include "ui/AnimatedImage.h"
@@ -42,6 +46,9 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<CurveMesh>("CurveMesh");
     LayoutTypes::Register<MilestoneLandmarkPopup>("MilestoneLandmarkPopup");
     LayoutTypes::Register<GlobalProgress>("GlobalProgress");
+    LayoutTypes::Register<Map>("Map");
+    LayoutTypes::Register<MapPlanetItem>("MapPlanetItem");
+    LayoutTypes::Register<MapMilestoneItem>("MapMilestoneItem");
     LayoutTypes::Register<Darker>("Darker");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");

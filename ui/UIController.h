@@ -192,6 +192,10 @@ public:
     void HoldOff();
     void HideGlobalProgress();
     void ShowForeverGlobalProgress();
+    // Least form of the HUD's slide away and back while a full-screen panel is open.
+    void HideScreenUI() { _screenUIHidden = true; }
+    void ShowScreenUI() { _screenUIHidden = false; }
+    bool IsScreenUIHidden() const { return _screenUIHidden; }
     void ShowMapAlert() { _mapAlert = true; }
     void HideMapAlert() { _mapAlert = false; }
     void SetLevelsCounter(int32_t count) { _levelsCounter = count; Record(HudCall::SetLevelsCounter, count); }
@@ -374,6 +378,7 @@ private:
     bool _globalProgressShown = true;
     bool _globalProgressHidden = false;
     bool _mapAlert = false;
+    bool _screenUIHidden = false;
     int32_t _levelsCounter = 0;
     float _floorProgress = 0.0f;
     int32_t _currentFloorIndex = -1;

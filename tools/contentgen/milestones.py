@@ -351,6 +351,21 @@ def path_dot(ctx, full):
     ctx.fill()
 
 
+def path_strip(ctx):
+    """The map's path: the lower half (v 0 to 0.5) the road still ahead as faint dots, the upper
+    half the road travelled, solid gold."""
+    for k in range(16):
+        circle(ctx, 16, 256 + 8 + k * 16, 5)
+        solid(ctx, "#ffffff", 0.75)
+        ctx.fill()
+    rounded_rect(ctx, 6, 0, 20, 256, 0)
+    p.vertical(ctx, 0, 256, p.rgb("#ffe14a"), p.rgb("#ffb21f"))
+    ctx.fill()
+    ctx.rectangle(6, 0, 3, 256)
+    solid(ctx, "#ffffff", 0.6)
+    ctx.fill()
+
+
 def rays(ctx):
     for k in range(16):
         a0 = k * math.pi / 8
@@ -405,6 +420,13 @@ def map_picture(w, h):
     return Image.frombuffer("RGBA", (w, h), data, "raw", "BGRa", surface.get_stride(), 1).copy()
 
 
+def path_picture():
+    s = p.Sprite(32, 512)
+    s.ctx.scale(100.0 / 32, 100.0 / 32)
+    path_strip(s.ctx)
+    return s.image()
+
+
 def write_sheet(root, name, records):
     import json
     sheet = {"texture": "UI/Atlases/" + name, "sprites": records}
@@ -435,6 +457,7 @@ def write_all(root):
         ("path_full", plain(32, 32, lambda c: path_dot(c, True)), None),
         ("rays", plain(256, 256, rays), None),
         ("item_back", plain(160, 80, item_back_scaled), (34, 34, 34, 34)),
+        ("path", path_picture(), None),
     ]
     atlas, records = p.pack(entries, 512)
     p.save(atlas, os.path.join(root, "UI/Atlases/Milestones.png"))
