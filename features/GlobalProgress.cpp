@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/UIController.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,15 +39,22 @@ void GlobalProgress::Fields(Engine::UI::Binder<GlobalProgress>& b) {
     b.Field("dashTemplate", &GlobalProgress::_dashTemplate);
     b.Field("rectTransform", &GlobalProgress::_rectTransform);
     b.Field("button", &GlobalProgress::_button);
+    b.Field("mapButton", &GlobalProgress::_mapButton);
 }
 
-void GlobalProgress::Construct(ResourcesController& resources) { _resources = &resources; }
+void GlobalProgress::Construct(ResourcesController& resources, UIController& ui) {
+    _resources = &resources;
+    _ui = &ui;
+}
 
 void GlobalProgress::Start() {
     if (_started) return;
     _started = true;
     if (_button) _button->OnClick().Add([this] {
         if (IsAttached() && GetGameObject().ActiveInHierarchy()) Pop();
+    });
+    if (_mapButton) _mapButton->OnClick().Add([this] {
+        if (_ui) _ui->OpenMap();
     });
     Pop();
 }

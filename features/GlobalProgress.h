@@ -19,6 +19,8 @@ class Text;
 
 namespace Keldrin {
 
+class UIController;
+
 class GlobalProgress : public Engine::Injectable<GlobalProgress> {
 public:
     static constexpr float Top = 25.0f;        // Bar units kept free above the top landmark position
@@ -27,7 +29,7 @@ public:
     static constexpr float HiddenX = -200.0f;
 
     static void Fields(Engine::UI::Binder<GlobalProgress>& b);
-    void Construct(ResourcesController& resources);
+    void Construct(ResourcesController& resources, UIController& ui);
 
     void SetProgress(float progress, std::string_view text);
     void SetNextIcon(int order);
@@ -59,6 +61,8 @@ private:
     void TimedHide();
 
     ResourcesController* _resources = nullptr;
+    UIController* _ui = nullptr;
+    Engine::UI::Button* _mapButton = nullptr;              // Rides in the bar while the bar is shown
     Engine::UI::RectTransform* _fill = nullptr;
     Engine::UI::Image* _currentImage = nullptr;
     Engine::UI::Image* _nextImage = nullptr;

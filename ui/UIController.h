@@ -193,6 +193,7 @@ public:
     void HideGlobalProgress();
     void ShowForeverGlobalProgress();
     // Least form of the HUD's slide away and back while a full-screen panel is open.
+    void OpenMap();                                          // The map button: the map, as a direct menu
     void HideScreenUI() { _screenUIHidden = true; }
     void ShowScreenUI() { _screenUIHidden = false; }
     bool IsScreenUIHidden() const { return _screenUIHidden; }

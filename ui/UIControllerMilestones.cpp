@@ -1,6 +1,7 @@
 // The milestone and landmark reward popups through the popup queue.
 #include "core/Localization.h"
 #include "features/GlobalProgress.h"
+#include "features/Map.h"
 #include "features/MilestoneLandmarkPopup.h"
 #include "ui/UIController.h"
 
@@ -110,6 +111,10 @@ void UIController::ShowForeverGlobalProgress() {
     _globalProgressHidden = false;
     _globalProgressShown = true;
     if (GlobalProgress* bar = BarView()) bar->ShowForever();
+}
+
+void UIController::OpenMap() {
+    if (_map) _map->Show();
 }
 
 } // namespace Keldrin
