@@ -77,4 +77,19 @@ TEST(MilestoneScreenshot, TheRussianPopupNamesTheBuildingInItsOwnWords) {
     EXPECT_LT(Differing(english, russian, {0.35f, 0.32f}, {0.65f, 0.42f}), 0.02f);
 }
 
+TEST(MilestoneScreenshot, TheMapShowsTheEarthsPathHalfTravelledAt450Floors) {
+    if (Shot("map.png").empty()) GTEST_SKIP() << "taken by the milestones.runs test";
+    TestSupport::Png png;
+    ASSERT_TRUE(png.Load(Shot("map.png")));
+    const Colour Gold = [](glm::vec3 c) { return c.r > 0.9f && c.g > 0.6f && c.g < 0.85f && c.b < 0.3f; };
+    const Colour Red = [](glm::vec3 c) { return c.r > 0.8f && c.g < 0.45f && c.b < 0.45f; };
+    const Colour Night = [](glm::vec3 c) { return c.r < 0.2f && c.g < 0.2f && c.b < 0.35f; };
+    // The first curve runs from the Earth (bottom right) past the clouds; 0.5465 of it is gold,
+    // which ends below the Space item, and no gold is left above it.
+    EXPECT_GT(Share(png, {0.3f, 0.6f}, {0.7f, 0.95f}, Gold), 0.01f);
+    EXPECT_LT(Share(png, {0.0f, 0.0f}, {1.0f, 0.45f}, Gold), 0.001f);
+    EXPECT_GT(Share(png, {0.0f, 0.0f}, {1.0f, 0.2f}, Night), 0.4f);       // Space at the top
+    EXPECT_GT(Share(png, {0.85f, 0.05f}, {0.98f, 0.1f}, Red), 0.2f);      // The close button
+}
+
 } // namespace

@@ -23,6 +23,13 @@ fresh_folder(${OUT}/russian)
 run_tool(${KELDRIN} --data-dir ${OUT}/russian --services ${SERVICES} --fixed-dt 0.05 --frames 2000 --script ${HOLD}
   --lang russian --screenshot ${OUT}/pisa_russian.png)
 
+# 450 floors: the map button opens the map with the first curve half travelled.
+file(MAKE_DIRECTORY ${OUT}/map)
+run_tool(${SAVETOOL} pack ${MAP_SAVE} ${OUT}/map/saving)
+file(WRITE ${OUT}/map/settings "{\"cons\": 1, \"constpver\": \"1.0\"}\n")
+run_tool(${KELDRIN} --data-dir ${OUT}/map --services ${SERVICES} --fixed-dt 0.05 --frames 100 --script ${MAP_SCRIPT}
+  --screenshot ${OUT}/map.png)
+
 fresh_folder(${OUT}/claim)
 run_tool(${KELDRIN} --headless --data-dir ${OUT}/claim --services ${SERVICES} --fixed-dt 0.05 --frames 2000
   --script ${SCRIPT})
