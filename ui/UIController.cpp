@@ -63,6 +63,39 @@ QuitConfirmPopup* UIController::Quit() {
     return _quitPopup;
 }
 
+OfflineProgress* UIController::Offline() {
+    if (!_offlinePopup && _resolver) _offlinePopup = _resolver->TryResolve<OfflineProgress>();
+    return _offlinePopup;
+}
+
+void UIController::ShowOfflineProgress(double money, const std::vector<double>& resources, double multiplier,
+                                       OfflineProgress::Confirmed confirmed) {
+    _offlineOffers.push_back({money, resources, multiplier, std::move(confirmed)});
+    ShowOverDarkerOverUI([this]() -> Engine::UI::Button* {
+        OfflineProgress* popup = Offline();
+        if (!popup || _offlineOffers.empty()) return nullptr;
+        const OfflineOffer& offer = _offlineOffers.front();
+        popup->Show(offer.Money, offer.Resources, offer.Multiplier, offer.Confirmed, [this] {
+            if (!_offlineOffers.empty()) _offlineOffers.pop_front();
+            HideDarkerOverUI();
+        });
+        return popup->Collect();
+    });
+}
+
+void UIController::HideOfflineProgress() {
+    OfflineProgress* popup = Offline();
+    if (popup && popup->IsShown()) {
+        popup->Hide();
+        return;
+    }
+    // No popup in this scene: the offer closes at once.
+    if (!_offlineOffers.empty()) {
+        _offlineOffers.pop_front();
+        HideDarkerOverUI();
+    }
+}
+
 void UIController::ShowOverDarkerOverUI(Opener opener) { ShowOverDarkerOverUI(std::move(opener), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)); }
 
 void UIController::ShowOverDarkerOverUI(Opener opener, const glm::vec4& color) {

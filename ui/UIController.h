@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
+#include "ui/OfflineProgress.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -40,6 +41,7 @@ class CounterText;
 class CounterTextInt;
 class Darker;
 class MessagePopup;
+class OfflineProgress;
 class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -308,6 +310,23 @@ public:
     void ShowTournamentButton() { _tournamentButtonShown = true; }
     void HideTournamentButton() { _tournamentButtonShown = false; }
     void SetTournamentOffline(bool offline) { _tournamentOffline = offline; }
+    // The offline earnings' popup, through the popup queue; the offer stays readable until the
+    // popup closes (tests choose through it when the scene has no popup).
+    struct OfflineOffer {
+        double Money = 0.0;
+        std::vector<double> Resources;
+        double Multiplier = 1.0;
+        OfflineProgress::Confirmed Confirmed;
+    };
+    void ShowOfflineProgress(double money, const std::vector<double>& resources, double multiplier, OfflineProgress::Confirmed confirmed);
+    void HideOfflineProgress();
+    const std::deque<OfflineOffer>& OfflineOffers() const { return _offlineOffers; }
+    // The first offer's choice, as its popup's buttons make it.
+    void ChooseOffline(OfflineProgress::ClickAction action, glm::vec2 from) {
+        if (_offlineOffers.empty()) return;
+        OfflineProgress::Confirmed confirmed = _offlineOffers.front().Confirmed;
+        if (confirmed) confirmed(action, from);
+    }
     // claim gets the screen position of the popup's reward text.
     void ShowTournamentWinPopup(int place, std::function<void(float, float)> claim) { _winPlace = place; _winClaim = std::move(claim); }
     void HideTournamentWinPopup() { _winPlace = -1; }
@@ -332,6 +351,7 @@ private:
     AmbientMusic* Music();
     MessagePopup* Message();
     QuitConfirmPopup* Quit();
+    OfflineProgress* Offline();
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
@@ -404,6 +424,8 @@ private:
     std::vector<std::pair<int, int>> _tutorialStarts;
     bool _timeToAdShown = false;
     float _timeToAdSeconds = 0.0f;
+    OfflineProgress* _offlinePopup = nullptr;
+    std::deque<OfflineOffer> _offlineOffers;
     bool _tournamentPopupShown = false;
     bool _tournamentButtonShown = false;
     bool _tournamentOffline = false;
