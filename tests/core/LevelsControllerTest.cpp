@@ -216,7 +216,7 @@ TEST_F(GameRunTest, TimeAwayAbove5SecondsOnlyPaysOfflineEarnings) {
         int64_t lastTimestampBehind;   // Ticks before the server time; -1: LastTimestamp 0
         int calls;
         float budget;
-    } cases[] = {{49 * Second / 10, 0, 0.0f}, {51 * Second / 10, 1, 5.1f * 4.0f}, {-1, 0, 0.0f}};
+    } cases[] = {{49 * Second / 10, 0, 0.0f}, {51 * Second / 10, 1, 20.0f}, {-1, 0, 0.0f}};
     for (const Case& c : cases) {
         WriteSave(Earth(5, c.lastTimestampBehind < 0 ? 0 : serverTicks - c.lastTimestampBehind));
         StartGame();
@@ -392,7 +392,8 @@ TEST_F(GameRunTest, LocationLeftDuringTheServerWaitKeepsItsTimeAway) {
             Root().ChangeLocation(0);
             double away = 100.0 + Game<GameClock>().ElapsedSeconds();
             EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
-            EXPECT_NEAR(Game<OfflineProgressSystem>().LastBudget(), 4.0 * away, 0.01);
+            // Whole blocks: the budget is truncated.
+            EXPECT_NEAR(Game<OfflineProgressSystem>().LastBudget(), std::floor(4.0 * away), 1.0);
         }
         EndRun();
     }
