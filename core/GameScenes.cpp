@@ -303,11 +303,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("OfflineProgress", &canvas);
-        object.AddComponent<OfflineProgress>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("AndroidRateUsPopup", &canvas);
         object.AddComponent<AndroidRateUsPopup>();
         object.SetActive(false);
@@ -325,6 +320,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     dim.SetActive(false);
     auto& quitPopup = LoadLayout<QuitConfirmPopup>("QuitConfirmPopup", overlay);
     auto& messagePopup = LoadLayout<MessagePopup>("MessagePopup", overlay);
+    LoadLayout<OfflineProgress>("OfflineProgress", overlay);
     {
         auto& object = Engine::GameObject::Create("NoInternet", &canvas);
         object.AddComponent<NoInternet>();

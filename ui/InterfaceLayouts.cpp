@@ -1,6 +1,9 @@
 #include "ui/InterfaceLayouts.h"
 
+#include "engine/Log.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurveMesh.h"
@@ -8,12 +11,16 @@
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
 #include "ui/NoInternet.h"
+#include "ui/OfflineProgress.h"
 #include "ui/PulseButton.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/SideButtons.h"
 #include "ui/TimeToAd.h"
 #include "tower/CubeMesh.h"
 #include "tower/ResourcesController.h"
+
+#include <exception>
+#include <string>
 
 namespace Keldrin {
 
@@ -23,10 +30,19 @@ void RegisterInterfaceLayoutTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // The sheets rich texts name: "<sprite=\"coin_icon\" index=0>" and the like.
+    for (const char* sheet : {"coin_icon", "floors_icons", "resources_icons"}) {
+        try {
+            Engine::UI::Text::GlobalSprites().Add(Engine::UI::SpriteSheet::Load(std::string("UI/Atlases/") + sheet));
+        } catch (const std::exception& e) {
+            Engine::Log::Exception(e, std::string("[InterfaceLayouts] No sheet ") + sheet + ":");
+        }
+    }
     using Engine::UI::LayoutTypes;
     LayoutTypes::Register<MessagePopup>("MessagePopup");
     LayoutTypes::Register<QuitConfirmPopup>("QuitConfirmPopup");
     LayoutTypes::Register<NoInternet>("NoInternet");
+    LayoutTypes::Register<OfflineProgress>("OfflineProgress");
     LayoutTypes::Register<TimeToAd>("TimeToAd");
     LayoutTypes::Register<Loading>("Loading");
     LayoutTypes::Register<SideButtons>("SideButtons");
