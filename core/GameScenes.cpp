@@ -239,16 +239,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("TournamentPopup", &canvas);
-        object.AddComponent<TournamentPopup>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("TournamentWinPopup", &canvas);
-        object.AddComponent<TournamentWinPopup>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("FloorTypeUpgrades", &canvas);
         object.AddComponent<FloorTypeUpgrades>();
         object.SetActive(false);
@@ -294,10 +284,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
     {
         auto& object = Engine::GameObject::Create("GlobalProgress", &canvas);
         object.AddComponent<GlobalProgress>();
-    }
-    {
-        auto& object = Engine::GameObject::Create("TournamentButton", &canvas);
-        object.AddComponent<TournamentButton>();
     }
     {
         auto& object = Engine::GameObject::Create("DoubleSpeedTimer", &canvas);

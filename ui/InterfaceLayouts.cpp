@@ -14,10 +14,18 @@
 #include "ui/MessagePopup.h"
 #include "ui/NoInternet.h"
 #include "ui/OfflineProgress.h"
+#include "core/Localization.h"
+#include "core/SoundController.h"
+#include "features/TournamentButton.h"
+#include "features/TournamentFeature.h"
+#include "features/TournamentFlow.h"
+#include "features/TournamentPopup.h"
+#include "features/TournamentWinPopup.h"
 #include "ui/PulseButton.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/SideButtons.h"
 #include "ui/TimeToAd.h"
+#include "ui/UIController.h"
 #include "tower/CubeMesh.h"
 #include "tower/ResourcesController.h"
 
@@ -45,6 +53,10 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<QuitConfirmPopup>("QuitConfirmPopup");
     LayoutTypes::Register<NoInternet>("NoInternet");
     LayoutTypes::Register<OfflineProgress>("OfflineProgress");
+    LayoutTypes::Register<TournamentButton>("TournamentButton");
+    LayoutTypes::Register<TournamentPopup>("TournamentPopup");
+    LayoutTypes::Register<TournamentRatingItem>("TournamentRatingItem");
+    LayoutTypes::Register<TournamentWinPopup>("TournamentWinPopup");
     LayoutTypes::Register<TimeToAd>("TimeToAd");
     LayoutTypes::Register<Loading>("Loading");
     LayoutTypes::Register<SideButtons>("SideButtons");

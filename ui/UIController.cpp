@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "features/BonusesSystem.h"
+#include "features/TournamentButton.h"
+#include "features/TournamentPopup.h"
+#include "features/TournamentWinPopup.h"
 #include "tower/BuildQueueSystem.h"
 #include "tower/FloorTypesSystem.h"
 #include "tower/TypeFloor.h"
@@ -92,6 +95,81 @@ void UIController::HideOfflineProgress() {
         _offlineOffers.pop_front();
         HideDarkerOverUI();
     }
+}
+
+TournamentButton* UIController::TournamentEntry() {
+    if (!_tournamentButton && _resolver) {
+        _tournamentButton = _resolver->TryResolve<TournamentButton>();
+        if (_tournamentButton) _tournamentButton->Init([this] { TournamentButtonClicked.Raise(); });
+    }
+    return _tournamentButton;
+}
+
+TournamentPopup* UIController::TournamentWindow() {
+    if (!_tournamentPopup && _resolver) _tournamentPopup = _resolver->TryResolve<TournamentPopup>();
+    return _tournamentPopup;
+}
+
+TournamentWinPopup* UIController::TournamentWinWindow() {
+    if (!_tournamentWinPopup && _resolver) _tournamentWinPopup = _resolver->TryResolve<TournamentWinPopup>();
+    return _tournamentWinPopup;
+}
+
+void UIController::ShowTournament() {
+    ++_tournamentShows;
+    if (!TournamentWindow()) {
+        _tournamentPopupShown = true;
+        return;
+    }
+    ShowOverDarkerOverUI([this]() -> Engine::UI::Button* {
+        TournamentPopup* popup = TournamentWindow();
+        _tournamentPopupShown = true;
+        popup->SetOffline(_tournamentOffline);
+        popup->Show([this] {
+            _tournamentPopupShown = false;
+            HideDarkerOverUI();
+        });
+        return popup->Close();
+    });
+}
+
+void UIController::HideTournament() {
+    if (TournamentPopup* popup = TournamentWindow(); popup && popup->IsShown()) {
+        popup->Hide();
+    }
+    _tournamentPopupShown = false;
+}
+
+void UIController::ShowTournamentButton() {
+    _tournamentButtonShown = true;
+    if (TournamentButton* button = TournamentEntry()) button->Show();
+}
+
+void UIController::HideTournamentButton() {
+    _tournamentButtonShown = false;
+    if (TournamentButton* button = TournamentEntry()) button->Hide();
+}
+
+void UIController::SetTournamentOffline(bool offline) {
+    _tournamentOffline = offline;
+    if (TournamentPopup* popup = TournamentWindow()) popup->SetOffline(offline);
+}
+
+void UIController::ShowTournamentWinPopup(int place, std::function<void(float, float)> claim) {
+    _winPlace = place;
+    _winClaim = std::move(claim);
+    if (!TournamentWinWindow()) return;
+    ShowOverDarkerOverUI([this, place]() -> Engine::UI::Button* {
+        TournamentWinPopup* popup = TournamentWinWindow();
+        popup->SetPlace(place);
+        popup->Show([this] { HideDarkerOverUI(); }, [this](float x, float y) { ClaimTournamentWin(x, y); });
+        return popup->ClaimButton();
+    });
+}
+
+void UIController::HideTournamentWinPopup() {
+    _winPlace = -1;
+    if (TournamentWinPopup* popup = TournamentWinWindow(); popup && popup->IsShown()) popup->Hide();
 }
 
 void UIController::ShowOverDarkerOverUI(Opener opener) { ShowOverDarkerOverUI(std::move(opener), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)); }

@@ -42,6 +42,9 @@ class CounterTextInt;
 class Darker;
 class MessagePopup;
 class OfflineProgress;
+class TournamentButton;
+class TournamentPopup;
+class TournamentWinPopup;
 class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -303,13 +306,8 @@ protected:
     void LateUpdate() override;                              // The coin counter, at most once a frame
 
 public:
-    // The tournament's entries: the button, its popup and the win popup keep only their state here.
+    // The tournament's entries: the button, its popup and the win popup.
     Engine::Event<> TournamentButtonClicked;
-    void ShowTournament() { _tournamentPopupShown = true; ++_tournamentShows; }
-    void HideTournament() { _tournamentPopupShown = false; }
-    void ShowTournamentButton() { _tournamentButtonShown = true; }
-    void HideTournamentButton() { _tournamentButtonShown = false; }
-    void SetTournamentOffline(bool offline) { _tournamentOffline = offline; }
     // The offline earnings' popup, through the popup queue; the offer stays readable until the
     // popup closes (tests choose through it when the scene has no popup).
     struct OfflineOffer {
@@ -327,9 +325,16 @@ public:
         OfflineProgress::Confirmed confirmed = _offlineOffers.front().Confirmed;
         if (confirmed) confirmed(action, from);
     }
+    // With the scene's button and windows they are shown (the windows through the popup queue);
+    // without them (tests) only the state is kept.
+    void ShowTournament();
+    void HideTournament();
+    void ShowTournamentButton();
+    void HideTournamentButton();
+    void SetTournamentOffline(bool offline);
     // claim gets the screen position of the popup's reward text.
-    void ShowTournamentWinPopup(int place, std::function<void(float, float)> claim) { _winPlace = place; _winClaim = std::move(claim); }
-    void HideTournamentWinPopup() { _winPlace = -1; }
+    void ShowTournamentWinPopup(int place, std::function<void(float, float)> claim);
+    void HideTournamentWinPopup();
     bool IsTournamentPopupShow() const { return _tournamentPopupShown; }
     bool IsTournamentButtonShown() const { return _tournamentButtonShown; }
     bool IsTournamentOffline() const { return _tournamentOffline; }
@@ -352,6 +357,9 @@ private:
     MessagePopup* Message();
     QuitConfirmPopup* Quit();
     OfflineProgress* Offline();
+    TournamentButton* TournamentEntry();
+    TournamentPopup* TournamentWindow();
+    TournamentWinPopup* TournamentWinWindow();
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
@@ -425,6 +433,9 @@ private:
     bool _timeToAdShown = false;
     float _timeToAdSeconds = 0.0f;
     OfflineProgress* _offlinePopup = nullptr;
+    TournamentButton* _tournamentButton = nullptr;
+    TournamentPopup* _tournamentPopup = nullptr;
+    TournamentWinPopup* _tournamentWinPopup = nullptr;
     std::deque<OfflineOffer> _offlineOffers;
     bool _tournamentPopupShown = false;
     bool _tournamentButtonShown = false;

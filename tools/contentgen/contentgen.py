@@ -24,6 +24,7 @@ import layouts  # noqa: E402
 import models  # noqa: E402
 import paintings  # noqa: E402
 import tables  # noqa: E402
+import tournament  # noqa: E402
 import textures  # noqa: E402
 import ui  # noqa: E402
 
@@ -136,6 +137,7 @@ def main():
     ui.write_all(root, list(layouts.GROUPS))
     consent.write_all(root)
     away.write_all(root)
+    tournament.write_all(root)
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
     assets = tables.scene_assets(list(layouts.GROUPS))
     named = assets["MilestonesIcons"] + assets["LandmarksIcons"] + assets["Icons"] + assets["CharacterRank"]
