@@ -185,10 +185,12 @@ void TournamentPopup::UpdateRating(const std::vector<TournamentFeature::Player>&
         if (!row) continue;
         const auto index = static_cast<int>(i);
         row->UpdatePlayer(entries[i]);
-        if (index == _checkedItem && !entries[i].IsPlayer) {
+        // Against the row highlighted before this update: a player moving up passes the new row
+        // first, and the old one must still lose its highlight.
+        if (index == previous && !entries[i].IsPlayer) {
             row->Uncheck();
         }
-        if (entries[i].IsPlayer && index != _checkedItem) {
+        if (entries[i].IsPlayer && index != previous) {
             row->Check();
             _checkedItem = index;
         }
