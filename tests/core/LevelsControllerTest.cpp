@@ -211,6 +211,28 @@ INSTANTIATE_TEST_SUITE_P(Records, LoadingRoutineTest,
         LoadCase{"ExistingAtOnce", 2, 0}, LoadCase{"ExistingLate", 2, 1}, LoadCase{"ExistingNever", 2, 2}),
     [](const ::testing::TestParamInfo<LoadCase>& p) { return std::string(p.param.name); });
 
+TEST_F(GameRunTest, AWaitingOfflineGrantHoldsTheSaveUntilItsCoinsLand) {
+    SaveData save = Earth(5, serverTicks - 3600 * Second);
+    save.Locations[0].NextFloors = {0, 0, 0};
+    WriteSave(save);
+    StartGame();
+    ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+    ASSERT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
+    ASSERT_EQ(Game<UIController>().OfflineOffers().size(), 1u);
+    ASSERT_TRUE(Game<OfflineProgressSystem>().IsGrantWaiting());
+    EXPECT_TRUE(State().Queue().Empty());
+    // Ten seconds, five save periods: the file still holds the floors before the time away.
+    Frames(100, 0.1);
+    EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Locations[0].NextFloors.size(), 3u);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+
+    Game<UIController>().ChooseOffline(OfflineProgress::ClickAction::Nothing, {0.0f, 0.0f});
+    EXPECT_FALSE(Game<OfflineProgressSystem>().IsGrantWaiting());
+    EXPECT_TRUE(Levels().IsSavingScheduled());
+    EXPECT_TRUE(WaitFor([&] { return SaveFormat::Read(SaveFiles::Main()).Locations[0].NextFloors.empty(); }));
+    EndRun();
+}
+
 TEST_F(GameRunTest, TimeAwayAbove5SecondsOnlyPaysOfflineEarnings) {
     struct Case {
         int64_t lastTimestampBehind;   // Ticks before the server time; -1: LastTimestamp 0
