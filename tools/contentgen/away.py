@@ -1,5 +1,6 @@
 """The offline earnings popup's own pictures: the night tower with its clock, the gems button and the
-amount plates, packed into UI/Atlases/Offline. Drawn with the interface painter."""
+amount plates, packed into UI/Atlases/Offline; and the small icon of the notifications that call the
+player back, Sprites/Notifications/notification_icon_small. Drawn with the interface painter."""
 
 import math
 import os
@@ -106,8 +107,22 @@ def entries():
     ]
 
 
+def notification_icon(ctx):
+    """The notifications' small icon: a white stacked tower (the system tints it), alpha only."""
+    for i in range(4):
+        y = 76 - i * 17
+        rounded_rect(ctx, 26 + (i % 2) * 4, y, 48 - (i % 2) * 8, 14, 3)
+        solid(ctx, p.WHITE)
+        ctx.fill()
+    p.polygon(ctx, [(22, 25), (50, 6), (78, 25)])
+    solid(ctx, p.WHITE)
+    ctx.fill()
+
+
 def write_all(root):
     os.makedirs(os.path.join(root, "UI/Atlases"), exist_ok=True)
+    os.makedirs(os.path.join(root, "Sprites/Notifications"), exist_ok=True)
+    ui.save(ui.sprite(96, notification_icon, shadow=False), os.path.join(root, "Sprites/Notifications/notification_icon_small.png"))
     atlas, records = p.pack(entries(), 1024)
     p.save(atlas, os.path.join(root, "UI/Atlases/Offline.png"))
     ui.write_sheet(root, "Offline", "Offline", records, [r["name"] for r in records])
