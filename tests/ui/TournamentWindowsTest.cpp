@@ -1,4 +1,8 @@
+#include "core/Localization.h"
+#include "core/TowerState.h"
 #include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "ui/UIController.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -111,6 +115,31 @@ TEST_F(TournamentWindowsTest, TheOfflineCoverShowsExactlyWhenOffline) {
     EXPECT_EQ(popup.TimeToEnd()->GetText(), "Ends in --");
     popup.SetOffline(false);
     EXPECT_FALSE(cover->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TournamentWindowsTest, TheButtonFollowsTheShortCountdownOnlyWhileShown) {
+    auto& services = GameObject::Create("services");
+    auto& localization = services.AddComponent<Keldrin::Localization>();
+    auto& ui = services.AddComponent<Keldrin::UIController>();
+    Keldrin::TowerState state;
+    TournamentFeature feature(localization, ui, state);
+    auto& button = Load<Keldrin::TournamentButton>("TournamentButton");
+    button.Construct(feature);
+    int clicks = 0;
+    button.Init([&] { ++clicks; });
+    button.Show();
+    EXPECT_TRUE(button.GetGameObject().ActiveSelf());
+    feature.OnShortTime.Raise("12:00:07");
+    EXPECT_EQ(button.Timer()->GetText(), "12:00:07");
+    button.GetButton()->InvokeClick();
+    EXPECT_EQ(clicks, 1);
+
+    button.Hide();
+    EXPECT_FALSE(button.GetButton()->Interactable());
+    Frames(10, 0.05);   // The slide out
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf());
+    feature.OnShortTime.Raise("11:59:59");
+    EXPECT_EQ(button.Timer()->GetText(), "12:00:07");
 }
 
 TEST(TournamentTexts, FirstPlaceOnOneLineThenTheCharacterOthersGemsOnANewLine) {
