@@ -239,16 +239,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("TournamentPopup", &canvas);
-        object.AddComponent<TournamentPopup>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("TournamentWinPopup", &canvas);
-        object.AddComponent<TournamentWinPopup>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("FloorTypeUpgrades", &canvas);
         object.AddComponent<FloorTypeUpgrades>();
         object.SetActive(false);
@@ -282,21 +272,12 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<DoubleMoneyButton>();
     }
     {
-        auto& object = Engine::GameObject::Create("TournamentButton", &canvas);
-        object.AddComponent<TournamentButton>();
-    }
-    {
         auto& object = Engine::GameObject::Create("DoubleSpeedTimer", &canvas);
         object.AddComponent<DoubleSpeedTimer>();
     }
     {
         auto& object = Engine::GameObject::Create("NewFloorType", &canvas);
         object.AddComponent<NewFloorType>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("OfflineProgress", &canvas);
-        object.AddComponent<OfflineProgress>();
         object.SetActive(false);
     }
     {

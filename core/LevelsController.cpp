@@ -87,6 +87,10 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     _tapChallenge = &tapChallenge;
     _bonuses = &bonuses;
     _offline = &offline;
+    // The save held while the offline grant waited is written 2 s after its coins landed.
+    _offline->GrantCollected.Add([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.expired()) ScheduleSavingProgress();
+    });
     _building = std::move(building);
     _saves = &saves;
     _resources = &resources;
@@ -330,6 +334,12 @@ void LevelsController::ScheduleSavingProgress() {
 }
 
 void LevelsController::SaveAll(bool force) {
+    // The built floors and the used queue are not written before their earnings are collected: a run
+    // killed meanwhile restarts from the older save and earns that time again.
+    if (!force && _offline->IsGrantWaiting()) {
+        _savingProgress.Cancel();
+        return;
+    }
     bool wasArmed = _savingProgress.IsScheduled();
     _savingProgress.Cancel();
     const SaveData& saved = _game->GetSettings(CreateLocationSettings());

@@ -1,5 +1,6 @@
 #include "ui/InterfaceLayouts.h"
 
+#include "engine/Log.h"
 #include "engine/ui/Layout.h"
 #include "features/GlobalProgress.h"
 #include "core/GameController.h"
@@ -8,6 +9,8 @@
 #include "ui/UIController.h"
 #include "features/MilestoneLandmarkPopup.h"
 #include "features/MilestonesSystem.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurveMesh.h"
@@ -17,12 +20,24 @@
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
 #include "ui/NoInternet.h"
+#include "ui/OfflineProgress.h"
+#include "core/Localization.h"
+#include "core/SoundController.h"
+#include "features/TournamentButton.h"
+#include "features/TournamentFeature.h"
+#include "features/TournamentFlow.h"
+#include "features/TournamentPopup.h"
+#include "features/TournamentWinPopup.h"
 #include "ui/PulseButton.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/SideButtons.h"
 #include "ui/TimeToAd.h"
+#include "ui/UIController.h"
 #include "tower/CubeMesh.h"
 #include "tower/ResourcesController.h"
+
+#include <exception>
+#include <string>
 
 namespace Keldrin {
 
@@ -32,10 +47,23 @@ void RegisterInterfaceLayoutTypes() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // The sheets rich texts name: "<sprite=\"coin_icon\" index=0>" and the like.
+    for (const char* sheet : {"coin_icon", "floors_icons", "resources_icons"}) {
+        try {
+            Engine::UI::Text::GlobalSprites().Add(Engine::UI::SpriteSheet::Load(std::string("UI/Atlases/") + sheet));
+        } catch (const std::exception& e) {
+            Engine::Log::Exception(e, std::string("[InterfaceLayouts] No sheet ") + sheet + ":");
+        }
+    }
     using Engine::UI::LayoutTypes;
     LayoutTypes::Register<MessagePopup>("MessagePopup");
     LayoutTypes::Register<QuitConfirmPopup>("QuitConfirmPopup");
     LayoutTypes::Register<NoInternet>("NoInternet");
+    LayoutTypes::Register<OfflineProgress>("OfflineProgress");
+    LayoutTypes::Register<TournamentButton>("TournamentButton");
+    LayoutTypes::Register<TournamentPopup>("TournamentPopup");
+    LayoutTypes::Register<TournamentRatingItem>("TournamentRatingItem");
+    LayoutTypes::Register<TournamentWinPopup>("TournamentWinPopup");
     LayoutTypes::Register<TimeToAd>("TimeToAd");
     LayoutTypes::Register<Loading>("Loading");
     LayoutTypes::Register<SideButtons>("SideButtons");

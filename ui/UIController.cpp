@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "features/BonusesSystem.h"
+#include "features/TournamentButton.h"
+#include "features/TournamentPopup.h"
+#include "features/TournamentWinPopup.h"
 #include "tower/BuildQueueSystem.h"
 #include "tower/FloorTypesSystem.h"
 #include "tower/TypeFloor.h"
@@ -59,6 +62,114 @@ MessagePopup* UIController::Message() {
 QuitConfirmPopup* UIController::Quit() {
     if (!_quitPopup && _resolver) _quitPopup = _resolver->TryResolve<QuitConfirmPopup>();
     return _quitPopup;
+}
+
+OfflineProgress* UIController::Offline() {
+    if (!_offlinePopup && _resolver) _offlinePopup = _resolver->TryResolve<OfflineProgress>();
+    return _offlinePopup;
+}
+
+void UIController::ShowOfflineProgress(double money, const std::vector<double>& resources, double multiplier,
+                                       OfflineProgress::Confirmed confirmed) {
+    _offlineOffers.push_back({money, resources, multiplier, std::move(confirmed)});
+    ShowOverDarkerOverUI([this]() -> Engine::UI::Button* {
+        OfflineProgress* popup = Offline();
+        if (!popup || _offlineOffers.empty()) return nullptr;
+        const OfflineOffer& offer = _offlineOffers.front();
+        popup->Show(offer.Money, offer.Resources, offer.Multiplier, offer.Confirmed, [this] {
+            if (!_offlineOffers.empty()) _offlineOffers.pop_front();
+            HideDarkerOverUI();
+        });
+        return popup->Collect();
+    });
+}
+
+void UIController::HideOfflineProgress() {
+    OfflineProgress* popup = Offline();
+    if (popup && popup->IsShown()) {
+        popup->Hide();
+        return;
+    }
+    // No popup in this scene: the offer closes at once.
+    if (!_offlineOffers.empty()) {
+        _offlineOffers.pop_front();
+        HideDarkerOverUI();
+    }
+}
+
+TournamentButton* UIController::TournamentEntry() {
+    if (!_tournamentButton && _resolver) {
+        _tournamentButton = _resolver->TryResolve<TournamentButton>();
+        if (_tournamentButton) _tournamentButton->Init([this] { TournamentButtonClicked.Raise(); });
+    }
+    return _tournamentButton;
+}
+
+TournamentPopup* UIController::TournamentWindow() {
+    if (!_tournamentPopup && _resolver) _tournamentPopup = _resolver->TryResolve<TournamentPopup>();
+    return _tournamentPopup;
+}
+
+TournamentWinPopup* UIController::TournamentWinWindow() {
+    if (!_tournamentWinPopup && _resolver) _tournamentWinPopup = _resolver->TryResolve<TournamentWinPopup>();
+    return _tournamentWinPopup;
+}
+
+void UIController::ShowTournament() {
+    ++_tournamentShows;
+    if (!TournamentWindow()) {
+        _tournamentPopupShown = true;
+        return;
+    }
+    ShowOverDarkerOverUI([this]() -> Engine::UI::Button* {
+        TournamentPopup* popup = TournamentWindow();
+        _tournamentPopupShown = true;
+        popup->SetOffline(_tournamentOffline);
+        popup->Show([this] {
+            _tournamentPopupShown = false;
+            HideDarkerOverUI();
+        });
+        return popup->Close();
+    });
+}
+
+void UIController::HideTournament() {
+    if (TournamentPopup* popup = TournamentWindow(); popup && popup->IsShown()) {
+        popup->Hide();
+    }
+    _tournamentPopupShown = false;
+}
+
+void UIController::ShowTournamentButton() {
+    _tournamentButtonShown = true;
+    if (TournamentButton* button = TournamentEntry()) button->Show();
+}
+
+void UIController::HideTournamentButton() {
+    _tournamentButtonShown = false;
+    if (TournamentButton* button = TournamentEntry()) button->Hide();
+}
+
+void UIController::SetTournamentOffline(bool offline) {
+    _tournamentOffline = offline;
+    if (TournamentPopup* popup = TournamentWindow()) popup->SetOffline(offline);
+}
+
+void UIController::ShowTournamentWinPopup(int place, std::function<void(float, float)> claim) {
+    _winPlace = place;
+    _winClaim = std::move(claim);
+    if (!TournamentWinWindow()) return;
+    ShowOverDarkerOverUI([this, place]() -> Engine::UI::Button* {
+        TournamentWinPopup* popup = TournamentWinWindow();
+        popup->SetPlace(place);
+        popup->Show([this] { HideDarkerOverUI(); }, [this](float x, float y) { ClaimTournamentWin(x, y); });
+        return popup->ClaimButton();
+    });
+}
+
+void UIController::HideTournamentWinPopup() {
+    _winPlace = -1;
+    if (TournamentWinPopup* popup = TournamentWinWindow(); popup && popup->IsShown()) popup->Hide();
 }
 
 void UIController::ShowOverDarkerOverUI(Opener opener) { ShowOverDarkerOverUI(std::move(opener), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)); }

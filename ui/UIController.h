@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
+#include "ui/OfflineProgress.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -42,6 +43,10 @@ class Darker;
 class MessagePopup;
 class MilestoneLandmarkPopup;
 class GlobalProgress;
+class OfflineProgress;
+class TournamentButton;
+class TournamentPopup;
+class TournamentWinPopup;
 class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -306,16 +311,35 @@ protected:
     void LateUpdate() override;                              // The coin counter, at most once a frame
 
 public:
-    // The tournament's entries: the button, its popup and the win popup keep only their state here.
+    // The tournament's entries: the button, its popup and the win popup.
     Engine::Event<> TournamentButtonClicked;
-    void ShowTournament() { _tournamentPopupShown = true; ++_tournamentShows; }
-    void HideTournament() { _tournamentPopupShown = false; }
-    void ShowTournamentButton() { _tournamentButtonShown = true; }
-    void HideTournamentButton() { _tournamentButtonShown = false; }
-    void SetTournamentOffline(bool offline) { _tournamentOffline = offline; }
+    // The offline earnings' popup, through the popup queue; the offer stays readable until the
+    // popup closes (tests choose through it when the scene has no popup).
+    struct OfflineOffer {
+        double Money = 0.0;
+        std::vector<double> Resources;
+        double Multiplier = 1.0;
+        OfflineProgress::Confirmed Confirmed;
+    };
+    void ShowOfflineProgress(double money, const std::vector<double>& resources, double multiplier, OfflineProgress::Confirmed confirmed);
+    void HideOfflineProgress();
+    const std::deque<OfflineOffer>& OfflineOffers() const { return _offlineOffers; }
+    // The first offer's choice, as its popup's buttons make it.
+    void ChooseOffline(OfflineProgress::ClickAction action, glm::vec2 from) {
+        if (_offlineOffers.empty()) return;
+        OfflineProgress::Confirmed confirmed = _offlineOffers.front().Confirmed;
+        if (confirmed) confirmed(action, from);
+    }
+    // With the scene's button and windows they are shown (the windows through the popup queue);
+    // without them (tests) only the state is kept.
+    void ShowTournament();
+    void HideTournament();
+    void ShowTournamentButton();
+    void HideTournamentButton();
+    void SetTournamentOffline(bool offline);
     // claim gets the screen position of the popup's reward text.
-    void ShowTournamentWinPopup(int place, std::function<void(float, float)> claim) { _winPlace = place; _winClaim = std::move(claim); }
-    void HideTournamentWinPopup() { _winPlace = -1; }
+    void ShowTournamentWinPopup(int place, std::function<void(float, float)> claim);
+    void HideTournamentWinPopup();
     bool IsTournamentPopupShow() const { return _tournamentPopupShown; }
     bool IsTournamentButtonShown() const { return _tournamentButtonShown; }
     bool IsTournamentOffline() const { return _tournamentOffline; }
@@ -337,6 +361,10 @@ private:
     AmbientMusic* Music();
     MessagePopup* Message();
     QuitConfirmPopup* Quit();
+    OfflineProgress* Offline();
+    TournamentButton* TournamentEntry();
+    TournamentPopup* TournamentWindow();
+    TournamentWinPopup* TournamentWinWindow();
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
@@ -410,6 +438,11 @@ private:
     std::vector<std::pair<int, int>> _tutorialStarts;
     bool _timeToAdShown = false;
     float _timeToAdSeconds = 0.0f;
+    OfflineProgress* _offlinePopup = nullptr;
+    TournamentButton* _tournamentButton = nullptr;
+    TournamentPopup* _tournamentPopup = nullptr;
+    TournamentWinPopup* _tournamentWinPopup = nullptr;
+    std::deque<OfflineOffer> _offlineOffers;
     bool _tournamentPopupShown = false;
     bool _tournamentButtonShown = false;
     bool _tournamentOffline = false;

@@ -211,12 +211,34 @@ INSTANTIATE_TEST_SUITE_P(Records, LoadingRoutineTest,
         LoadCase{"ExistingAtOnce", 2, 0}, LoadCase{"ExistingLate", 2, 1}, LoadCase{"ExistingNever", 2, 2}),
     [](const ::testing::TestParamInfo<LoadCase>& p) { return std::string(p.param.name); });
 
+TEST_F(GameRunTest, AWaitingOfflineGrantHoldsTheSaveUntilItsCoinsLand) {
+    SaveData save = Earth(5, serverTicks - 3600 * Second);
+    save.Locations[0].NextFloors = {0, 0, 0};
+    WriteSave(save);
+    StartGame();
+    ASSERT_TRUE(WaitFor([&] { return !Levels().IsLoading(); }));
+    ASSERT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
+    ASSERT_EQ(Game<UIController>().OfflineOffers().size(), 1u);
+    ASSERT_TRUE(Game<OfflineProgressSystem>().IsGrantWaiting());
+    EXPECT_TRUE(State().Queue().Empty());
+    // Ten seconds, five save periods: the file still holds the floors before the time away.
+    Frames(100, 0.1);
+    EXPECT_EQ(SaveFormat::Read(SaveFiles::Main()).Locations[0].NextFloors.size(), 3u);
+    EXPECT_FALSE(Levels().IsSavingScheduled());
+
+    Game<UIController>().ChooseOffline(OfflineProgress::ClickAction::Nothing, {0.0f, 0.0f});
+    EXPECT_FALSE(Game<OfflineProgressSystem>().IsGrantWaiting());
+    EXPECT_TRUE(Levels().IsSavingScheduled());
+    EXPECT_TRUE(WaitFor([&] { return SaveFormat::Read(SaveFiles::Main()).Locations[0].NextFloors.empty(); }));
+    EndRun();
+}
+
 TEST_F(GameRunTest, TimeAwayAbove5SecondsOnlyPaysOfflineEarnings) {
     struct Case {
         int64_t lastTimestampBehind;   // Ticks before the server time; -1: LastTimestamp 0
         int calls;
         float budget;
-    } cases[] = {{49 * Second / 10, 0, 0.0f}, {51 * Second / 10, 1, 5.1f * 4.0f}, {-1, 0, 0.0f}};
+    } cases[] = {{49 * Second / 10, 0, 0.0f}, {51 * Second / 10, 1, 20.0f}, {-1, 0, 0.0f}};
     for (const Case& c : cases) {
         WriteSave(Earth(5, c.lastTimestampBehind < 0 ? 0 : serverTicks - c.lastTimestampBehind));
         StartGame();
@@ -392,7 +414,8 @@ TEST_F(GameRunTest, LocationLeftDuringTheServerWaitKeepsItsTimeAway) {
             Root().ChangeLocation(0);
             double away = 100.0 + Game<GameClock>().ElapsedSeconds();
             EXPECT_EQ(Game<OfflineProgressSystem>().AddFloorsCalls(), 1);
-            EXPECT_NEAR(Game<OfflineProgressSystem>().LastBudget(), 4.0 * away, 0.01);
+            // Whole blocks: the budget is truncated.
+            EXPECT_NEAR(Game<OfflineProgressSystem>().LastBudget(), std::floor(4.0 * away), 1.0);
         }
         EndRun();
     }

@@ -136,8 +136,8 @@ TEST_F(TournamentFlowTest, FirstPlaceWithoutAQualifyingCharacterPaysCoinsAndGems
     EXPECT_EQ(Game<GameController>().Hard(), gems + 200);
     EXPECT_EQ(Ui().CoinFlights().size(), 2u);
     EXPECT_TRUE(State().Characters.empty());
+    Frames(10, 0.1);   // The table opens once the win window has closed
     EXPECT_TRUE(Ui().IsTournamentPopupShow());
-    Frames(10, 0.1);
     EXPECT_EQ(Game<TutorialController>().NewCharacterShown(), nullptr);
     EXPECT_TRUE(Feature().Current->ViewedResults);
 }
@@ -146,13 +146,17 @@ TEST_F(TournamentFlowTest, EndWhileOpenShowsTheResultAtOnce) {
     struct Case { int32_t floors; int place; } cases[] = {{250, 1}, {200, 2}};
     for (const Case& c : cases) {
         Ui().ShowTournament();
+        Frames(10, 0.1);   // Its turn in the popup queue
         EndedWithPlayerAt(c.floors);
         EXPECT_FALSE(Ui().IsTournamentPopupShow()) << c.floors;
         ASSERT_EQ(Ui().TournamentWinPlace(), c.place) << c.floors;
         const int gems = Game<GameController>().Hard();
         Ui().ClaimTournamentWin(0.0f, 0.0f);
         EXPECT_EQ(Game<GameController>().Hard(), gems + (c.place == 1 ? 100 : 50)) << c.floors;
+        Frames(10, 0.1);   // The win window closes first
         EXPECT_TRUE(Ui().IsTournamentPopupShow()) << c.floors;   // Places 2 and 3 go back to the table
+        Ui().HideTournament();
+        Frames(2, 0.1);
         Feature().Current.reset();
     }
 }

@@ -16,6 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import atlas  # noqa: E402
+import away  # noqa: E402
 import blocks  # noqa: E402
 import consent  # noqa: E402
 import effects  # noqa: E402
@@ -24,6 +25,7 @@ import milestones  # noqa: E402
 import models  # noqa: E402
 import paintings  # noqa: E402
 import tables  # noqa: E402
+import tournament  # noqa: E402
 import textures  # noqa: E402
 import ui  # noqa: E402
 
@@ -136,6 +138,8 @@ def main():
     ui.write_all(root, list(layouts.GROUPS))
     consent.write_all(root)
     milestones.write_all(root)
+    away.write_all(root)
+    tournament.write_all(root)
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
     assets = tables.scene_assets(list(layouts.GROUPS))
     # The remaining placeholders; milestones, landmarks and icons are painted by their own modules.
