@@ -218,18 +218,8 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("Shop", &canvas);
-        object.AddComponent<Shop>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("CharactersMenu", &canvas);
         object.AddComponent<CharactersMenu>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("SettingsPopup", &canvas);
-        object.AddComponent<SettingsPopup>();
         object.SetActive(false);
     }
     {
@@ -265,11 +255,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
     {
         auto& object = Engine::GameObject::Create("MilestoneLandmarkPopup", &canvas);
         object.AddComponent<MilestoneLandmarkPopup>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("NotEnoughPopup", &canvas);
-        object.AddComponent<NotEnoughPopup>();
         object.SetActive(false);
     }
     {
@@ -323,8 +308,12 @@ void GameScenes::BuildGame(Engine::Scene&) {
     dim.AddComponent<Engine::UI::Image>();
     auto& darkerOverUI = dim.AddComponent<Darker>();
     dim.SetActive(false);
+    // The shop is a direct menu under the queue's popups; the notice shows over both.
+    LoadLayout<Shop>("Shop", overlay);
+    LoadLayout<SettingsPopup>("SettingsPopup", overlay);
     auto& quitPopup = LoadLayout<QuitConfirmPopup>("QuitConfirmPopup", overlay);
     auto& messagePopup = LoadLayout<MessagePopup>("MessagePopup", overlay);
+    LoadLayout<NotEnoughPopup>("NotEnoughPopup", overlay);
     {
         auto& object = Engine::GameObject::Create("NoInternet", &canvas);
         object.AddComponent<NoInternet>();

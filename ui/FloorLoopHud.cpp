@@ -93,6 +93,7 @@ void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, 
     }
     _ui = &ui;
     if (!ui.PointsCounter()) ui.SetCounters(&_points->GetGameObject().AddComponent<CounterText>(), nullptr);
+    if (_topBar && !ui.GetTopContainer()) ui.SetTopContainer(_topBar);
     _queue = std::move(queue);
     _types = std::move(types);
     _bonuses = std::move(bonuses);
@@ -163,6 +164,7 @@ void FloorLoopHud::BuildTree() {
     // layout (bare test folders) a plain coin label stands in.
     try {
         GameObject& bar = Engine::UI::Layout::Load("TopBar", &canvasObject);
+        _topBar = &bar.GetTransform();
         Engine::Transform* coins = bar.GetTransform().Find("Coins/Text");
         Engine::Transform* gems = bar.GetTransform().Find("Gems/Text");
         Engine::Transform* ring = bar.GetTransform().Find("Ring/Fill");

@@ -108,6 +108,7 @@ private:
     Engine::UI::Image* _fastUpgradeIcon = nullptr;
     Engine::UI::Text* _fastUpgradeText = nullptr;
     Engine::UI::Text* _points = nullptr;
+    Engine::Transform* _topBar = nullptr;                   // The shop holds it while open
     std::array<Engine::UI::Text*, Counters> _resources{};
     CounterTextInt* _hardCounter = nullptr;
     Engine::UI::Image* _ring = nullptr;

@@ -7,6 +7,15 @@
 #include "ui/Loading.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
+#include "features/NotEnoughPopup.h"
+#include "ui/SettingsPopup.h"
+#include "ui/Shop.h"
+#include "ui/ShopItem.h"
+#include "core/GameController.h"
+#include "core/SaveStorage.h"
+#include "core/SoundController.h"
+#include "features/ShopSystem.h"
+#include "ui/UIController.h"
 #include "ui/NoInternet.h"
 #include "ui/PulseButton.h"
 #include "ui/QuitConfirmPopup.h"
@@ -35,6 +44,10 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
+    LayoutTypes::Register<Shop>("Shop");
+    LayoutTypes::Register<ShopItem>("ShopItem");
+    LayoutTypes::Register<SettingsPopup>("SettingsPopup");
+    LayoutTypes::Register<NotEnoughPopup>("NotEnoughPopup");
 }
 
 } // namespace Keldrin

@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 import atlas  # noqa: E402
 import blocks  # noqa: E402
 import consent  # noqa: E402
+import shopart  # noqa: E402
 import effects  # noqa: E402
 import layouts  # noqa: E402
 import models  # noqa: E402
@@ -134,6 +135,7 @@ def main():
     # Interface sprites: the atlases, the rich-text sheets, the floor-type sets and the icons.
     ui.write_all(root, list(layouts.GROUPS))
     consent.write_all(root)
+    shopart.write_all(root)
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
     assets = tables.scene_assets(list(layouts.GROUPS))
     named = assets["MilestonesIcons"] + assets["LandmarksIcons"] + assets["Icons"] + assets["CharacterRank"]
