@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/Analytics.h"
+#include "services/LeaderboardScreen.h"
 #include "services/Leaderboards.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
@@ -94,6 +95,16 @@ std::string SettingsPopup::ReadDiscordLink() {
 void SettingsPopup::Start() {
     _started = true;
     Localize();
+    // The desktop platform's leaderboard screen speaks the game's language.
+    if (Localization* l = _localization) {
+        LeaderboardScreen::SetTexts([l](const std::string& key) -> std::string {
+            try {
+                return (*l)[key];
+            } catch (const std::exception&) {
+                return key;
+            }
+        });
+    }
     auto connect = [](Engine::UI::Button* button, auto handler) {
         if (button) button->OnClick().Add(handler);
     };
@@ -149,6 +160,10 @@ void SettingsPopup::OnEnable() {
     SetVibration(settings.Vibrations());
     SetMusic(settings.Music());
     SetQuality(settings.Quality());
+}
+
+void SettingsPopup::OnDestroy() {
+    if (_started && _localization) LeaderboardScreen::SetTexts({});
 }
 
 void SettingsPopup::OnDisable() {

@@ -72,6 +72,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     UIController* _ui = nullptr;
