@@ -4,6 +4,8 @@
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurveMesh.h"
+#include "ui/Darker.h"
+#include "ui/FloorLoopHud.h"
 #include "ui/Loading.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
@@ -48,6 +50,9 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<ShopItem>("ShopItem");
     LayoutTypes::Register<SettingsPopup>("SettingsPopup");
     LayoutTypes::Register<NotEnoughPopup>("NotEnoughPopup");
+    LayoutTypes::Register<Darker>("Darker");
+    LayoutTypes::Register<FastNewFloor>("FastNewFloor");
+    LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
 }
 
 } // namespace Keldrin
