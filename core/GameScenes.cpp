@@ -64,6 +64,8 @@ void GameScenes::BuildStartup(Engine::Scene&) {
     logo.AddComponent<Engine::UI::RectTransform>().SetSize({600.0f, 600.0f});
     auto& image = logo.AddComponent<Engine::UI::Image>();
     image.SetColor({0.96f, 0.78f, 0.25f, 1.0f});
+    // Faded out, it stays over the game: it must never take the touches meant for the interface.
+    image.SetRaycastTarget(false);
     screen.SetLogo(image);
     scope.SetLoadingScreen(screen);
 }

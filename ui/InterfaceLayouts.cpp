@@ -13,6 +13,7 @@
 #include "ui/SettingsPopup.h"
 #include "ui/Shop.h"
 #include "ui/ShopItem.h"
+#include "ui/MenuButton.h"
 #include "core/GameController.h"
 #include "core/SaveStorage.h"
 #include "core/SoundController.h"
@@ -48,6 +49,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<CurveMesh>("CurveMesh");
     LayoutTypes::Register<Shop>("Shop");
     LayoutTypes::Register<ShopItem>("ShopItem");
+    LayoutTypes::Register<MenuButton>("MenuButton");
     LayoutTypes::Register<SettingsPopup>("SettingsPopup");
     LayoutTypes::Register<NotEnoughPopup>("NotEnoughPopup");
     LayoutTypes::Register<Darker>("Darker");

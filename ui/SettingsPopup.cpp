@@ -172,6 +172,7 @@ void SettingsPopup::OnDisable() {
 
 void SettingsPopup::Update() {
     auto* events = Engine::UI::EventSystem::Current();
+
     // On the key's down edge, before the HUD acts on its release.
     if (events && events->BackKeyDown() && IsCreditsOpen() && _creditsClose) _creditsClose->InvokeClick();
 }

@@ -99,7 +99,9 @@ void Shop::OnEnable() {
         _topContainer = top;
         _originalTopContainerParent = top->Parent();
         _originalTopContainerSiblingIndex = top->SiblingIndex();
-        top->SetParent(_topBarSlot ? _topBarSlot : &GetGameObject().GetTransform(), true);
+        // The slot spans the screen as the bar's own parent does: keeping its anchors keeps its pose
+        // (a world-space reparent would turn the stretched bar's anchors into offsets).
+        top->SetParent(_topBarSlot ? _topBarSlot : &GetGameObject().GetTransform(), false);
     }
     if (_background) _background->SetActive(true);
     Refresh();
@@ -129,7 +131,7 @@ void Shop::ReturnTopBar() {
     if (!_topContainer) return;
     Engine::Transform* top = _topContainer;
     _topContainer = nullptr;
-    top->SetParent(_originalTopContainerParent, true);
+    top->SetParent(_originalTopContainerParent, false);
     if (_originalTopContainerSiblingIndex >= 0) top->SetSiblingIndex(_originalTopContainerSiblingIndex);
 }
 
