@@ -231,6 +231,7 @@ TEST_F(ShopSystemTest, TheWindowHoldsTheTopBarAndClosingReturnsItAndCancelsAWait
     const int index = top->SiblingIndex();
     const glm::vec3 pose = top->Position();
     ui().OpenShop(Shop::ScrollToPlace::Gems);
+    Frames(1);   // The window's rectangles laid out
     EXPECT_NE(top->Parent(), parent);
     EXPECT_NE(top->GetGameObject().GetComponentInParent<Shop>(), nullptr);
     EXPECT_NEAR(glm::distance(top->Position(), pose), 0.0f, 1e-3f);

@@ -72,7 +72,7 @@ if(MODE STREQUAL "fill")
 
   # A frame inside the interstitial, 3 s after the countdown that followed the floor's end.
   plant(${D})
-  execute_process(COMMAND ${KELDRIN} --data-dir ${D} --fixed-dt 0.05 --frames 1790 --script ${DATA}/hold.txt
+  execute_process(COMMAND ${KELDRIN} --data-dir ${D} --fixed-dt 0.05 --frames 530 --script ${DATA}/hold.txt
                   --services ${DATA}/fill.json --screenshot ${OUT}/ad.png
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
   if(NOT rc EQUAL 0)

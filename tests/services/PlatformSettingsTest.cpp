@@ -1,6 +1,7 @@
 #include "services/PlatformSettings.h"
 
 #include "engine/Log.h"
+#include "services/Leaderboards.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ TEST(PlatformSettingsTest, TheShippedSettingsHaveTheirForms) {
     EXPECT_EQ(s.AppsFlyerDevKey.size(), 22u);
     EXPECT_FALSE(s.LeaderboardIds[0].empty());
     EXPECT_NE(s.LeaderboardIds[0], s.LeaderboardIds[1]);
+    EXPECT_EQ(Leaderboards::Ids(), s.LeaderboardIds);   // The leaderboards read them from here
 }
 
 TEST(PlatformSettingsTest, ASettingOfTheWrongFormIsAnErrorNamingItButNeverItsValue) {
