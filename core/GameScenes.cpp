@@ -64,6 +64,8 @@ void GameScenes::BuildStartup(Engine::Scene&) {
     logo.AddComponent<Engine::UI::RectTransform>().SetSize({600.0f, 600.0f});
     auto& image = logo.AddComponent<Engine::UI::Image>();
     image.SetColor({0.96f, 0.78f, 0.25f, 1.0f});
+    // Faded out, it stays over the game: it must never take the touches meant for the interface.
+    image.SetRaycastTarget(false);
     screen.SetLogo(image);
     scope.SetLoadingScreen(screen);
 }
@@ -224,18 +226,8 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("Shop", &canvas);
-        object.AddComponent<Shop>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("CharactersMenu", &canvas);
         object.AddComponent<CharactersMenu>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("SettingsPopup", &canvas);
-        object.AddComponent<SettingsPopup>();
         object.SetActive(false);
     }
     {
@@ -251,11 +243,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
     {
         auto& object = Engine::GameObject::Create("BuildMenu", &canvas);
         object.AddComponent<BuildMenu>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("NotEnoughPopup", &canvas);
-        object.AddComponent<NotEnoughPopup>();
         object.SetActive(false);
     }
     {

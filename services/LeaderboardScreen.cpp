@@ -1,6 +1,7 @@
 #include "services/LeaderboardScreen.h"
 
 #include "engine/ui/Button.h"
+#include "services/Leaderboards.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Layout.h"
@@ -28,7 +29,16 @@ T& Part(Engine::GameObject& root, std::string_view path) {
     return *part;
 }
 
+LeaderboardScreen::Texts& ScreenTexts() {
+    static LeaderboardScreen::Texts texts;
+    return texts;
+}
+
+std::string Text(const std::string& key) { return ScreenTexts() ? ScreenTexts()(key) : key; }
+
 } // namespace
+
+void LeaderboardScreen::SetTexts(Texts texts) { ScreenTexts() = std::move(texts); }
 
 LeaderboardScreen* LeaderboardScreen::Current() { return OpenScreen(); }
 
@@ -44,14 +54,14 @@ LeaderboardScreen& LeaderboardScreen::Open(const std::string& board, const std::
     auto& screen = root.AddComponent<LeaderboardScreen>();
     try {
         Engine::GameObject& layout = Engine::UI::Layout::Load(LayoutPath, &root);
-        screen._board = board == "leaderboard_moon" ? "The Moon" : "The Earth";
+        screen._board = Text(board == Leaderboards::Ids()[1] ? "moon" : "earth");
         screen._player = player;
         screen._best = best ? std::to_string(*best) : std::string("-");
-        Part<Engine::UI::Text>(layout, "Panel/Ribbon/Title").SetText("Leaderboard");
+        Part<Engine::UI::Text>(layout, "Panel/Ribbon/Title").SetText(Text("leaderboard"));
         Part<Engine::UI::Text>(layout, "Panel/Board").SetText(screen._board);
         Part<Engine::UI::Text>(layout, "Panel/Row/Player").SetText(screen._player);
         Part<Engine::UI::Text>(layout, "Panel/Row/Best").SetText(screen._best);
-        Part<Engine::UI::Text>(layout, "Panel/Caption").SetText("Best floor reported");
+        Part<Engine::UI::Text>(layout, "Panel/Caption").SetText(Text("best_floor"));
         Part<Engine::UI::Button>(layout, "Panel/Close").OnClick().Add([&screen] { screen.Close(); });
     } catch (...) {
         Engine::GameObject::Destroy(root);

@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     // Builds the screen; one already open is replaced.
     static LeaderboardScreen& Open(const std::string& board, const std::string& player, std::optional<int64_t> best);
     static LeaderboardScreen* Current();
+    // The game's texts by key ("leaderboard", "earth", "moon", "best_floor"); without them the keys show.
+    using Texts = std::function<std::string(const std::string& key)>;
+    static void SetTexts(Texts texts);
     void Close();
 
     const std::string& BoardText() const { return _board; }

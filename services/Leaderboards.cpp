@@ -1,6 +1,7 @@
 #include "services/Leaderboards.h"
 
 #include "engine/Log.h"
+#include "services/PlatformSettings.h"
 #include "services/PlatformsFeatures.h"
 
 #include <stdexcept>
@@ -11,13 +12,22 @@ namespace {
 struct LeaderboardState {
     std::shared_ptr<IGamesPlatform> platform;
     Leaderboards::AuthStatus status = Leaderboards::AuthStatus::NotAuthenticated;
-    std::string currentId = Leaderboards::Ids[0];
+    std::string currentId = Leaderboards::Ids()[0];
 };
 LeaderboardState& S() {
     static LeaderboardState state;
     return state;
 }
 } // namespace
+
+std::array<std::string, 2> Leaderboards::Ids() {
+    try {
+        return PlatformSettings::Get().LeaderboardIds;
+    } catch (const PlatformSettingsError& e) {
+        Engine::Log::Exception(e, "[Leaderboards] No leaderboard ids in the build settings:");
+        return {FallbackIds[0], FallbackIds[1]};
+    }
+}
 
 void Leaderboards::SetPlatform(std::shared_ptr<IGamesPlatform> platform) { S().platform = std::move(platform); }
 
@@ -67,10 +77,11 @@ void Leaderboards::Report(int floor) {
 }
 
 void Leaderboards::SwitchLeaderboard(int index) {
-    if (index < 0 || index >= static_cast<int>(Ids.size())) {
+    const auto ids = Ids();
+    if (index < 0 || index >= static_cast<int>(ids.size())) {
         throw std::out_of_range("leaderboard index " + std::to_string(index));
     }
-    S().currentId = Ids[static_cast<size_t>(index)];
+    S().currentId = ids[static_cast<size_t>(index)];
 }
 
 std::string Leaderboards::GetUserName(const std::string& fallback) {
@@ -85,7 +96,7 @@ const std::string& Leaderboards::CurrentId() { return S().currentId; }
 
 void Leaderboards::Reset() {
     S().status = AuthStatus::NotAuthenticated;
-    S().currentId = Ids[0];
+    S().currentId = Ids()[0];
     PlatformsFeatures::Reset();
 }
 

@@ -14,7 +14,9 @@ namespace Keldrin {
 class Leaderboards {
 public:
     enum class AuthStatus { Authenticated = 0, NotAuthenticated = 1, InProcess = 2 };
-    static constexpr std::array<const char*, 2> Ids = {"leaderboard_earth", "leaderboard_moon"};
+    // The Earth's and the Moon's leaderboards, from the build settings; these when they cannot be read.
+    static constexpr std::array<const char*, 2> FallbackIds = {"leaderboard_earth", "leaderboard_moon"};
+    static std::array<std::string, 2> Ids();
 
     static void SetPlatform(std::shared_ptr<IGamesPlatform> platform);  // None: every sign-in fails
     static IGamesPlatform* Platform();

@@ -61,6 +61,17 @@ PlatformSettings PlatformSettings::Parse(const Engine::Json& json, const std::st
     s.AppMetricaApiKey = Setting(json, source, "appMetricaApiKey", IsUuid, "a UUID of 36 characters");
     s.AppsFlyerDevKey = Setting(json, source, "appsFlyerDevKey", alnum22, "22 letters and digits");
     s.AppsFlyerAppId = Setting(json, source, "appsFlyerAppId", notEmpty, "a store application id");
+    const char* boards = "leaderboardIds";
+    if (!json.contains(boards) || !json[boards].is_array() || json[boards].size() != s.LeaderboardIds.size()) {
+        throw PlatformSettingsError(source + ": \"" + boards + "\" must be a list of 2 texts");
+    }
+    for (size_t i = 0; i < s.LeaderboardIds.size(); ++i) {
+        const Engine::Json& id = json[boards][i];
+        if (!id.is_string() || id.get<std::string>().empty()) {
+            throw PlatformSettingsError(source + ": \"" + boards + "\" must be a list of 2 texts");
+        }
+        s.LeaderboardIds[i] = id.get<std::string>();
+    }
     return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Resources.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,7 @@ struct PlatformSettings {
     std::string AppMetricaApiKey;        // A UUID in text form, 36 characters
     std::string AppsFlyerDevKey;         // 22 letters and digits
     std::string AppsFlyerAppId;          // The store application id, not empty
+    std::array<std::string, 2> LeaderboardIds;  // Games-service leaderboards: the Earth, the Moon; not empty
 
     static constexpr const char* ResourcePath = "Settings/platform";
     static PlatformSettings Parse(const Engine::Json& json, const std::string& source);  // Throws PlatformSettingsError

@@ -87,6 +87,7 @@ void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, 
     }
     _ui = &ui;
     if (!ui.PointsCounter()) ui.SetCounters(&_points->GetGameObject().AddComponent<CounterText>(), nullptr);
+    if (_topBar && !ui.GetTopContainer()) ui.SetTopContainer(_topBar);
     _queue = std::move(queue);
     _types = std::move(types);
     _bonuses = std::move(bonuses);
@@ -113,6 +114,7 @@ void FloorLoopHud::Fields(Engine::UI::Binder<FloorLoopHud>& b) {
     b.Field("ring", &FloorLoopHud::_ring);
     b.Field("floors", &FloorLoopHud::_floors);
     b.Field("resources", &FloorLoopHud::_resources);
+    b.Optional("topBar", &FloorLoopHud::_topBar);
 }
 
 void FloorLoopHud::Awake() { Prepare(); }

@@ -119,6 +119,7 @@ private:
     Engine::UI::Image* _fastUpgradeIcon = nullptr;
     Engine::UI::Text* _fastUpgradeText = nullptr;
     Engine::UI::Text* _points = nullptr;
+    Engine::Transform* _topBar = nullptr;                   // The shop holds it while open
     std::vector<Engine::UI::Text*> _resources;
     Engine::UI::Text* _hard = nullptr;
     CounterTextInt* _hardCounter = nullptr;

@@ -19,6 +19,16 @@
 #include "ui/Loading.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
+#include "features/NotEnoughPopup.h"
+#include "ui/SettingsPopup.h"
+#include "ui/Shop.h"
+#include "ui/ShopItem.h"
+#include "ui/MenuButton.h"
+#include "core/GameController.h"
+#include "core/SaveStorage.h"
+#include "core/SoundController.h"
+#include "features/ShopSystem.h"
+#include "ui/UIController.h"
 #include "ui/NoInternet.h"
 #include "ui/OfflineProgress.h"
 #include "core/Localization.h"
@@ -77,6 +87,11 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<Map>("Map");
     LayoutTypes::Register<MapPlanetItem>("MapPlanetItem");
     LayoutTypes::Register<MapMilestoneItem>("MapMilestoneItem");
+    LayoutTypes::Register<Shop>("Shop");
+    LayoutTypes::Register<ShopItem>("ShopItem");
+    LayoutTypes::Register<MenuButton>("MenuButton");
+    LayoutTypes::Register<SettingsPopup>("SettingsPopup");
+    LayoutTypes::Register<NotEnoughPopup>("NotEnoughPopup");
     LayoutTypes::Register<Darker>("Darker");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");

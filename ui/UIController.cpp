@@ -10,6 +10,7 @@
 #include "features/TournamentButton.h"
 #include "features/TournamentPopup.h"
 #include "features/TournamentWinPopup.h"
+#include "features/NotEnoughPopup.h"
 #include "tower/BuildQueueSystem.h"
 #include "tower/FloorTypesSystem.h"
 #include "tower/TypeFloor.h"
@@ -311,6 +312,7 @@ void UIController::ShowNotEnoughResources(int32_t index, double count, double ne
     _lackingHave = count;
     _lackingNeed = need;
     Record(HudCall::ShowNotEnoughResources, index, need);
+    if (NotEnoughPopup* notice = Notice()) notice->ShowResources(index, count, need);
 }
 
 void UIController::UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& types, const std::vector<ManagedDouble>& resources,

@@ -10,6 +10,7 @@
 #include "features/Landmark.h"
 #include "features/Milestones.h"
 #include "ui/OfflineProgress.h"
+#include "ui/Shop.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -52,6 +53,8 @@ class FloorLoopHud;
 class FloorTypesSystem;
 class Localization;
 class Map;
+class NotEnoughPopup;
+class SettingsPopup;
 class TypeFloor;
 struct TaskInfo;
 
@@ -220,8 +223,8 @@ public:
     // The medium icon of type index joins the queue strip; with isAnim it flies from icon.
     void AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim);
     void Reset();                                            // Part of clearing a location
-    void ShowFullFloorsQueue() { ++_notices; ++_fullQueueNotices; Record(HudCall::ShowFullFloorsQueue); }
-    void ShowNotEnoughCoins() { ++_notices; ++_notEnoughCoins; Record(HudCall::ShowNotEnoughCoins); }
+    void ShowFullFloorsQueue();
+    void ShowNotEnoughCoins();
     void ShowNotEnoughResources(int32_t index, double count, double need);
     void ShowHintToBuild(int32_t index) { _hintSlot = index; ++_hints; Record(HudCall::ShowHintToBuild, index); }
     void UpdateCanUpgrade() { Record(HudCall::UpdateCanUpgrade); }
@@ -234,6 +237,20 @@ public:
         (void)screen;
         Record(HudCall::ShowResourceText, index, value);
     }
+
+    // The gem shop, a direct menu: its close button is the back key's target while it is open.
+    void OpenShop(Shop::ScrollToPlace place);
+    void CloseShop();                                        // Leaves another menu's back-key target alone
+    bool IsShopOpen() const;
+    // Where the last pressed good of the shop sits, or the canvas's position when none was pressed.
+    glm::vec2 GetLastShopClickedItemPosition() const;
+    void ShowBoostActivated();
+    // The top bar with the coin and gem counters; the shop holds it while open.
+    Engine::Transform* GetTopContainer() const { return _topContainer; }
+    void SetTopContainer(Engine::Transform* top) { _topContainer = top; }
+    // The settings popup through the popup queue, and its close button's action.
+    void OpenSettings();
+    void CloseSettings();
 
     // The economy the floor loop shows.
     // Stores the balance; the coin counter shows it once, after the frame.
@@ -365,6 +382,9 @@ private:
     TournamentButton* TournamentEntry();
     TournamentPopup* TournamentWindow();
     TournamentWinPopup* TournamentWinWindow();
+    Shop* ShopWindow() const;
+    NotEnoughPopup* Notice() const;
+    SettingsPopup* Settings() const;
     void Record(HudCall call, int32_t index = -100, double value = 0.0) {
         ++_version;
         if (_recording) {
@@ -379,6 +399,7 @@ private:
     QuitConfirmPopup* _quitPopup = nullptr;
     Darker* _darkerOverUI = nullptr;
     Darker* _darkBackground = nullptr;
+    Engine::Transform* _topContainer = nullptr;
     bool _isDarkerOverUIShown = false;
     std::deque<Opener> _darkerOverUIQueue;
     Engine::UI::Button* _lastHide = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/platform/GameHost.h"
 
+#include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "engine/OpenUrl.h"
 #include "engine/Time.h"
@@ -52,6 +53,13 @@ bool GameHost::Start(const HostOptions& options, std::string& error) {
         // In the background the sound stops with the frames and resumes where it was.
         _window->SetPauseHandler([this](bool paused) { _audio.SetPaused(paused); });
         SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+        Clipboard::SetBackend({[](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; },
+            []() {
+                char* text = SDL_GetClipboardText();
+                std::string copy = text ? text : "";
+                SDL_free(text);
+                return copy;
+            }});
     }
     _loop.SetTargetFrameRate(options.targetFrameRate);
     _render->Attach(_loop);
@@ -128,6 +136,7 @@ void GameHost::Stop() {
     _render.reset();
     if (_window) {
         SetUrlOpener(nullptr);
+        Clipboard::SetBackend({});
         _loop.SetBackend(nullptr);
         _window.reset();
     }

@@ -120,9 +120,9 @@ TEST_F(GameLifetimeScopeTest, InitialisersRunOnceAfterTheBuild) {
     EXPECT_TRUE(Game<FloorTypesSystem>().IsInitialized());
     EXPECT_TRUE(Game<BuildQueueSystem>().IsInitialized());
     EXPECT_TRUE(Game<TournamentFlow>().IsInitialized());
-    // The shop listens for a lack of gems once.
+    // The shop listens for a lack of gems: it opens at its gems.
     EXPECT_FALSE(Game<GameController>().MinusGems(5));
-    EXPECT_EQ(Game<ShopSystem>().NotEnoughGemsSeen(), 1);
+    EXPECT_TRUE(Game<UIController>().IsShopOpen());
     EXPECT_TRUE(Game<RemoteConfigLoader>().HasStarted());
 }
 

@@ -85,6 +85,9 @@ TEST_F(LoadingFlowTest, RunsItsStepsInOrderAndReachesTheGameSceneInjected) {
     auto* screen = Engine::SceneManager::PersistentScene().FindComponent<LoadingScreen>();
     ASSERT_NE(screen, nullptr);
     EXPECT_FLOAT_EQ(screen->LogoAlpha(), 0.0f);
+    // Faded out it stays on top: the game's interface under it still gets the touches.
+    ASSERT_NE(screen->Logo(), nullptr);
+    EXPECT_FALSE(screen->Logo()->RaycastTarget());
 }
 
 TEST_F(LoadingFlowTest, LogoGrowsAndFadesIn) {

@@ -55,7 +55,7 @@ const std::vector<std::string> kUiKeys = {
     // popups, settings and credits
     "quit_game_confirm", "yes", "no", "no_internet", "ad_in", "leaderboard", "discord", "consent_settings",
     "privacy_settings", "credits", "sound", "on", "off", "vibration", "music", "quality_high", "quality_low", "error",
-    "leaderboards_failed", "music_credits", "models", "translators", "special_thanks",
+    "leaderboards_failed", "music_credits", "models", "translators", "special_thanks", "settings", "moon", "best_floor",
     // tutorial and HUD
     "new", "tutorial_add_to_queue", "tutorial_tap", "tutorial_fast_upgrade", "tutorial_queue", "gives", "new_type",
     // boosters, offline earnings, shop and notices

@@ -135,7 +135,7 @@ TEST_F(DesktopServicesTest, SignInRunsOnceAndAFailureIsReported) {
     EXPECT_EQ(Leaderboards::GetStatus(), Leaderboards::AuthStatus::NotAuthenticated);
     EXPECT_THROW(Leaderboards::SwitchLeaderboard(2), std::out_of_range);
     Leaderboards::SwitchLeaderboard(1);
-    EXPECT_EQ(Leaderboards::CurrentId(), std::string(Leaderboards::Ids[1]));
+    EXPECT_EQ(Leaderboards::CurrentId(), Leaderboards::Ids()[1]);
 }
 
 TEST_F(DesktopServicesTest, NotificationsAreAFileCancelledAtStart) {

@@ -354,6 +354,7 @@ TEST_F(GamesPlatformTest, TheLeaderboardScreenShowsTheBestScoreAndClosesOnTheBac
     DesktopGamesSettings settings;
     settings.UserName = "Wren";
     Desktop(settings);
+    LeaderboardScreen::SetTexts([](const std::string& key) { return key == "earth" ? "EARTH" : key == "moon" ? "MOON" : "[" + key + "]"; });
     Leaderboards::Show();  // Signs in instead
     Frames(1);
     EXPECT_EQ(LeaderboardScreen::Current(), nullptr);
@@ -363,7 +364,7 @@ TEST_F(GamesPlatformTest, TheLeaderboardScreenShowsTheBestScoreAndClosesOnTheBac
     LeaderboardScreen* screen = LeaderboardScreen::Current();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->GetGameObject().GetComponent<Engine::UI::Canvas>()->SortingOrder(), LeaderboardScreen::SortingOrder);
-    EXPECT_EQ(screen->BoardText(), "The Earth");
+    EXPECT_EQ(screen->BoardText(), "EARTH");
     EXPECT_EQ(screen->PlayerText(), "Wren");
     EXPECT_EQ(screen->BestText(), "20");
     events->QueueBackKey();
@@ -375,7 +376,7 @@ TEST_F(GamesPlatformTest, TheLeaderboardScreenShowsTheBestScoreAndClosesOnTheBac
     Leaderboards::Show();
     screen = LeaderboardScreen::Current();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->BoardText(), "The Moon");
+    EXPECT_EQ(screen->BoardText(), "MOON");
     EXPECT_EQ(screen->BestText(), "-");
     Engine::Transform* close = screen->GetGameObject().GetTransform().Find("Leaderboard/Panel/Close");
     ASSERT_NE(close, nullptr);
@@ -384,6 +385,7 @@ TEST_F(GamesPlatformTest, TheLeaderboardScreenShowsTheBestScoreAndClosesOnTheBac
     button->InvokeClick();
     Frames(1);
     EXPECT_EQ(LeaderboardScreen::Current(), nullptr);
+    LeaderboardScreen::SetTexts({});
     Engine::Resources::SetRoot(root);
 }
 

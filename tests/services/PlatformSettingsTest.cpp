@@ -1,6 +1,7 @@
 #include "services/PlatformSettings.h"
 
 #include "engine/Log.h"
+#include "services/Leaderboards.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 Engine::Json Good() {
     return Engine::Json::parse(R"({"rewardedAdUnitId": "0123456789abcdef", "interstitialAdUnitId": "FEDCBA9876543210",
         "appMetricaApiKey": "6b2f0c7e-41d8-4a95-b3e6-0d9f52a7c318", "appsFlyerDevKey": "Kq7Zr2Lm9Xw4Tn6Vb3Hd8S",
-        "appsFlyerAppId": "com.example.app"})");
+        "appsFlyerAppId": "com.example.app", "leaderboardIds": ["board_a", "board_b"]})");
 }
 
 TEST(PlatformSettingsTest, TheShippedSettingsHaveTheirForms) {
@@ -22,6 +23,9 @@ TEST(PlatformSettingsTest, TheShippedSettingsHaveTheirForms) {
     EXPECT_EQ(s.InterstitialAdUnitId.size(), 16u);
     EXPECT_EQ(s.AppMetricaApiKey.size(), 36u);
     EXPECT_EQ(s.AppsFlyerDevKey.size(), 22u);
+    EXPECT_FALSE(s.LeaderboardIds[0].empty());
+    EXPECT_NE(s.LeaderboardIds[0], s.LeaderboardIds[1]);
+    EXPECT_EQ(Leaderboards::Ids(), s.LeaderboardIds);   // The leaderboards read them from here
 }
 
 TEST(PlatformSettingsTest, ASettingOfTheWrongFormIsAnErrorNamingItButNeverItsValue) {
@@ -37,6 +41,10 @@ TEST(PlatformSettingsTest, ASettingOfTheWrongFormIsAnErrorNamingItButNeverItsVal
         {"appsFlyerDevKey", "Kq7Zr2Lm9Xw4Tn6Vb3Hd8-"},
         {"appsFlyerAppId", ""},
         {"appsFlyerAppId", nullptr},
+        {"leaderboardIds", Engine::Json::array({"board_a"})},
+        {"leaderboardIds", Engine::Json::array({"board_a", ""})},
+        {"leaderboardIds", Engine::Json::array({"board_a", 7})},
+        {"leaderboardIds", "board_a"},
     };
     std::vector<std::string> logged;
     int sink = Engine::Log::AddSink([&](Engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
@@ -58,6 +66,7 @@ TEST(PlatformSettingsTest, ASettingOfTheWrongFormIsAnErrorNamingItButNeverItsVal
     missing.erase("appsFlyerDevKey");
     EXPECT_THROW(PlatformSettings::Parse(missing, "Settings/platform"), PlatformSettingsError);
     EXPECT_EQ(PlatformSettings::Parse(Good(), "x").InterstitialAdUnitId, "FEDCBA9876543210");
+    EXPECT_EQ(PlatformSettings::Parse(Good(), "x").LeaderboardIds[1], "board_b");
     Engine::Log::RemoveSink(sink);
     EXPECT_TRUE(logged.empty());
 }

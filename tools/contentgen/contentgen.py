@@ -19,6 +19,7 @@ import atlas  # noqa: E402
 import away  # noqa: E402
 import blocks  # noqa: E402
 import consent  # noqa: E402
+import shopart  # noqa: E402
 import effects  # noqa: E402
 import layouts  # noqa: E402
 import milestones  # noqa: E402
@@ -140,6 +141,7 @@ def main():
     milestones.write_all(root)
     away.write_all(root)
     tournament.write_all(root)
+    shopart.write_all(root)
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
     assets = tables.scene_assets(list(layouts.GROUPS))
     # The remaining placeholders; milestones, landmarks and icons are painted by their own modules.
