@@ -48,9 +48,10 @@ start_loopback "$work" "time server" "$server" --time 2026-12-29-10-00-00
 echo "{\"serverTime\": {\"host\": \"$host\"}, \"ads\": {\"interstitial\": \"nofill\"}}" >"$work/services.json"
 echo '{"ads": {"interstitial": "nofill"}}' >"$work/offline.json"
 
-# The tournament button: the right column's first place, 883 pixels above the bottom at 540 x 1170.
+# The tournament button: below the settings and shop buttons of the right column, 686 pixels above
+# the bottom at 540 x 1170.
 # The win window's claim button: 326 pixels above the bottom.
-echo "tap 100 0 480 883" >"$work/open.txt"
+echo "tap 100 0 480 686" >"$work/open.txt"
 cp "$work/open.txt" "$work/claim.txt"
 for f in 150 160 170; do echo "tap $f 0 270 326" >>"$work/claim.txt"; done
 

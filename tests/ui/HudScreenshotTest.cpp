@@ -48,9 +48,9 @@ TEST(HudScreenshot, CountersAndRingAlongTheTopTowerInTheMiddle) {
     EXPECT_GT(Share(png, {0.12f, 0.02f}, {0.40f, 0.08f}, White), 0.03f);    // ...and its number
     EXPECT_GT(Share(png, {0.76f, 0.02f}, {0.95f, 0.08f}, White), 0.03f);    // The gem number
     EXPECT_GT(Share(png, {0.44f, 0.02f}, {0.56f, 0.09f}, Navy), 0.2f);      // The ring
-    // The HUD keeps out of the tower's band: no pill or counter colours there.
-    EXPECT_LT(Share(png, {0.0f, 0.3f}, {1.0f, 0.7f}, Gold), 0.01f);
-    EXPECT_LT(Share(png, {0.0f, 0.3f}, {1.0f, 0.7f}, Magenta), 0.01f);
+    // The HUD keeps out of the tower's band between the side columns: no pill or counter colours there.
+    EXPECT_LT(Share(png, {0.2f, 0.3f}, {0.8f, 0.7f}, Gold), 0.01f);
+    EXPECT_LT(Share(png, {0.2f, 0.3f}, {0.8f, 0.7f}, Magenta), 0.01f);
 }
 
 TEST(HudScreenshot, TheBackKeyAsksToQuitOverTheDimmedHud) {
