@@ -13,6 +13,7 @@
 #include "tower/PaintingCreator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/FlyingCoins.h"
 #include "ui/FloorLoopHud.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
@@ -338,6 +339,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         ui->SetDarkers(DarkerNamed(canvas, "_darkerOverUI"), DarkerNamed(canvas, "_darkBackground"));
         ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
         ui->SetHud(canvas.GetComponent<FloorLoopHud>());
+        ui->SetFlyingCoins(canvas.GetComponentInChildren<FlyingCoins>(true));
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

@@ -3,6 +3,7 @@
 #include "engine/ui/Layout.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
+#include "ui/FlyingCoins.h"
 #include "ui/CurveMesh.h"
 #include "ui/Darker.h"
 #include "ui/FloorLoopHud.h"
@@ -38,6 +39,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
     LayoutTypes::Register<Darker>("Darker");
+    LayoutTypes::Register<FlyingCoins>("FlyingCoins");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
 }

@@ -10,6 +10,8 @@
 #include "tower/BuildQueueSystem.h"
 #include "tower/FloorTypesSystem.h"
 #include "tower/TypeFloor.h"
+#include "core/SoundController.h"
+#include "ui/FlyingCoins.h"
 #include "ui/CounterText.h"
 #include "ui/Darker.h"
 #include "ui/FloorLoopHud.h"
@@ -59,6 +61,22 @@ MessagePopup* UIController::Message() {
 QuitConfirmPopup* UIController::Quit() {
     if (!_quitPopup && _resolver) _quitPopup = _resolver->TryResolve<QuitConfirmPopup>();
     return _quitPopup;
+}
+
+void UIController::PullCoins(glm::vec2 from, const std::vector<int32_t>& resources, std::function<void()> arrived, PullCoinType type) {
+    _coinFlights.push_back({from, type});
+    if (_holdCoinFlights) {
+        _flightsInAir.push_back(std::move(arrived));
+        return;
+    }
+    if (!_flights) {
+        if (arrived) arrived();
+        return;
+    }
+    if (_resolver) {
+        if (auto* sound = _resolver->TryResolve<SoundController>()) sound->PlayCollectReward();
+    }
+    _flights->Fly(from, resources, std::move(arrived), type);
 }
 
 void UIController::ShowOverDarkerOverUI(Opener opener) { ShowOverDarkerOverUI(std::move(opener), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)); }

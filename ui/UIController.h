@@ -36,6 +36,7 @@ namespace Keldrin {
 class AmbientMusic;
 class BonusesSystem;
 class BuildQueueSystem;
+class FlyingCoins;
 class CounterText;
 class CounterTextInt;
 class Darker;
@@ -98,15 +99,12 @@ public:
         glm::vec2 From;
         PullCoinType Type;
     };
-    // A flight's arrival runs at once, or when LandCoinFlights is called while flights are held.
-    void PullCoins(glm::vec2 from, std::function<void()> arrived, PullCoinType type) {
-        _coinFlights.push_back({from, type});
-        if (_holdCoinFlights) {
-            _flightsInAir.push_back(std::move(arrived));
-        } else if (arrived) {
-            arrived();
-        }
-    }
+    // A coin flight from a screen point (Part of the main canvas's flights); without the canvas, or
+    // while flights are held, the arrival runs at once or when LandCoinFlights is called.
+    void PullCoins(glm::vec2 from, std::function<void()> arrived, PullCoinType type) { PullCoins(from, {}, std::move(arrived), type); }
+    void PullCoins(glm::vec2 from, const std::vector<int32_t>& resources, std::function<void()> arrived, PullCoinType type);
+    void SetFlyingCoins(FlyingCoins* flights) { _flights = flights; }
+    FlyingCoins* Flights() const { return _flights; }
     void HoldCoinFlights(bool hold) { _holdCoinFlights = hold; }
     void LandCoinFlights() {
         std::vector<std::function<void()>> landing;
@@ -320,8 +318,7 @@ public:
     // A coin or gem flight from a screen point with the resources it carries; arrived runs as the
     // icons reach the counter.
     void PullCoins(float x, float y, std::vector<int32_t> resources, std::function<void()> arrived, PullCoinType type) {
-        (void)resources;
-        PullCoins(glm::vec2(x, y), std::move(arrived), type);
+        PullCoins(glm::vec2(x, y), resources, std::move(arrived), type);
     }
 
 private:
@@ -413,6 +410,7 @@ private:
     std::vector<CoinFlight> _coinFlights;
     std::vector<std::function<void()>> _flightsInAir;
     bool _holdCoinFlights = false;
+    FlyingCoins* _flights = nullptr;
     std::deque<RewardPopup> _rewardPopups;
     MilestoneBar _bar;
     const TaskInfo* _shownTasks = nullptr;
