@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/FlyingCoins.h"
+#include "ui/TextPoint.h"
 #include "ui/FloorLoopHud.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
@@ -340,6 +341,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
         ui->SetHud(canvas.GetComponent<FloorLoopHud>());
         ui->SetFlyingCoins(canvas.GetComponentInChildren<FlyingCoins>(true));
+        ui->SetRisingTexts(canvas.GetComponentInChildren<RisingTexts>(true));
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

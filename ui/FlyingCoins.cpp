@@ -85,6 +85,7 @@ void FlyingCoins::Launch(Flight& flight) {
     const int32_t slot = flight.slots[static_cast<size_t>(flight.next++)];
     Engine::GameObject& icon = Engine::GameObject::Instantiate(*_template, &GetGameObject());
     Engine::Transform& t = icon.GetTransform();
+    if (auto* rt = icon.GetComponent<Engine::UI::RectTransform>()) rt->Apply();   // so the layout keeps the move
     t.SetPosition({flight.from.x + _random.Range(-30.0f, 30.0f), flight.from.y + _random.Range(-30.0f, 30.0f), 0.0f});
     auto* image = icon.GetComponent<Engine::UI::Image>();
     const float width = std::max(Width(icon), 1.0f);

@@ -14,6 +14,7 @@
 #include "ui/PulseButton.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/SideButtons.h"
+#include "ui/TextPoint.h"
 #include "ui/TimeToAd.h"
 #include "tower/CubeMesh.h"
 #include "tower/ResourcesController.h"
@@ -40,6 +41,9 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<CurveMesh>("CurveMesh");
     LayoutTypes::Register<Darker>("Darker");
     LayoutTypes::Register<FlyingCoins>("FlyingCoins");
+    LayoutTypes::Register<TextPoint>("TextPoint");
+    LayoutTypes::Register<TextPointIcon>("TextPointIcon");
+    LayoutTypes::Register<RisingTexts>("RisingTexts");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
 }

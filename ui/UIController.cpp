@@ -12,6 +12,7 @@
 #include "tower/TypeFloor.h"
 #include "core/SoundController.h"
 #include "ui/FlyingCoins.h"
+#include "ui/TextPoint.h"
 #include "ui/CounterText.h"
 #include "ui/Darker.h"
 #include "ui/FloorLoopHud.h"
@@ -77,6 +78,16 @@ void UIController::PullCoins(glm::vec2 from, const std::vector<int32_t>& resourc
         if (auto* sound = _resolver->TryResolve<SoundController>()) sound->PlayCollectReward();
     }
     _flights->Fly(from, resources, std::move(arrived), type);
+}
+
+void UIController::ShowCointText(glm::vec3 screen, double value) {
+    if (_risingTexts) _risingTexts->Show(screen, value, -1);
+    Record(HudCall::ShowCointText, -1, value);
+}
+
+void UIController::ShowResourceText(glm::vec3 screen, double value, int32_t index) {
+    if (_risingTexts) _risingTexts->Show(screen, value, index);
+    Record(HudCall::ShowResourceText, index, value);
 }
 
 void UIController::ShowOverDarkerOverUI(Opener opener) { ShowOverDarkerOverUI(std::move(opener), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)); }

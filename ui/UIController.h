@@ -37,6 +37,7 @@ class AmbientMusic;
 class BonusesSystem;
 class BuildQueueSystem;
 class FlyingCoins;
+class RisingTexts;
 class CounterText;
 class CounterTextInt;
 class Darker;
@@ -217,11 +218,9 @@ public:
     void UpdateBlocksMaterial(std::shared_ptr<Engine::Material> material) { _blocksMaterial = std::move(material); }
     const std::shared_ptr<Engine::Material>& BlocksMaterial() const { return _blocksMaterial; }
     // Rising value texts at a screen point: coins (index -1), or resource index with its icon.
-    void ShowCointText(glm::vec3 screen, double value) { (void)screen; Record(HudCall::ShowCointText, -1, value); }
-    void ShowResourceText(glm::vec3 screen, double value, int32_t index) {
-        (void)screen;
-        Record(HudCall::ShowResourceText, index, value);
-    }
+    void ShowCointText(glm::vec3 screen, double value);
+    void ShowResourceText(glm::vec3 screen, double value, int32_t index);
+    void SetRisingTexts(RisingTexts* texts) { _risingTexts = texts; }
 
     // The economy the floor loop shows.
     // Stores the balance; the coin counter shows it once, after the frame.
@@ -411,6 +410,7 @@ private:
     std::vector<std::function<void()>> _flightsInAir;
     bool _holdCoinFlights = false;
     FlyingCoins* _flights = nullptr;
+    RisingTexts* _risingTexts = nullptr;
     std::deque<RewardPopup> _rewardPopups;
     MilestoneBar _bar;
     const TaskInfo* _shownTasks = nullptr;
