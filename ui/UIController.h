@@ -187,6 +187,7 @@ public:
     // top-left corner); flying coins and pickups aim at them.
     Engine::Ray PointsCounterPos() const;
     Engine::Ray GetCounterPos(int32_t index) const;
+    glm::vec2 GetCoinIconScreenPosition() const;             // The coin counter icon's screen point
     void HoldOn() { _holdLook = true; _globalProgressShown = false; }
     void HoldOff() { _holdLook = false; _globalProgressShown = !_globalProgressHidden; }
     void HideGlobalProgress() { _globalProgressHidden = true; _globalProgressShown = false; }
