@@ -12,6 +12,8 @@
 #include "tower/TypeFloor.h"
 #include "core/SoundController.h"
 #include "ui/FlyingCoins.h"
+#include "ui/Loading.h"
+#include "ui/TimeToAd.h"
 #include "ui/TextPoint.h"
 #include "ui/CounterText.h"
 #include "ui/Darker.h"
@@ -78,6 +80,28 @@ void UIController::PullCoins(glm::vec2 from, const std::vector<int32_t>& resourc
         if (auto* sound = _resolver->TryResolve<SoundController>()) sound->PlayCollectReward();
     }
     _flights->Fly(from, resources, std::move(arrived), type);
+}
+
+void UIController::ShowLoading() {
+    _loading = true;
+    if (_loadingView) _loadingView->Show();
+}
+
+void UIController::HideLoading() {
+    _loading = false;
+    if (_loadingView) _loadingView->Hide();
+}
+
+void UIController::ShowTimeToAd(float seconds) {
+    if (_timeToAdShown) return;
+    _timeToAdShown = true;
+    _timeToAdSeconds = seconds;
+    if (_timeToAd) _timeToAd->Show(seconds);
+}
+
+void UIController::HideTimeToAd() {
+    _timeToAdShown = false;
+    if (_timeToAd) _timeToAd->Hide();
 }
 
 void UIController::ShowCointText(glm::vec3 screen, double value) {

@@ -37,6 +37,8 @@ class AmbientMusic;
 class BonusesSystem;
 class BuildQueueSystem;
 class FlyingCoins;
+class Loading;
+class TimeToAd;
 class RisingTexts;
 class CounterText;
 class CounterTextInt;
@@ -285,12 +287,14 @@ public:
     int32_t Notices() const { return _notices; }
     void StartTutorial(int tutorialSteps, int tutorialStepsAll) { _tutorialStarts.emplace_back(tutorialSteps, tutorialStepsAll); }
     const std::vector<std::pair<int, int>>& TutorialStarts() const { return _tutorialStarts; }
-    void ShowLoading() { _loading = true; }
-    void HideLoading() { _loading = false; }
+    void ShowLoading();
+    void HideLoading();
     bool IsLoadingShown() const { return _loading; }
     // The interstitial countdown label ("Ad in 3..."); showing it while shown changes nothing.
-    void ShowTimeToAd(float seconds) { if (!_timeToAdShown) { _timeToAdShown = true; _timeToAdSeconds = seconds; } }
-    void HideTimeToAd() { _timeToAdShown = false; }
+    void ShowTimeToAd(float seconds);
+    void HideTimeToAd();
+    // The main canvas's loading overlay and countdown label; without them only the state is kept.
+    void SetOverlays(Loading* loading, TimeToAd* timeToAd) { _loadingView = loading; _timeToAd = timeToAd; }
     bool IsTimeToAdShown() const { return _timeToAdShown; }
     float TimeToAdSeconds() const { return _timeToAdSeconds; }
 
@@ -412,6 +416,8 @@ private:
     bool _holdCoinFlights = false;
     FlyingCoins* _flights = nullptr;
     RisingTexts* _risingTexts = nullptr;
+    Loading* _loadingView = nullptr;
+    TimeToAd* _timeToAd = nullptr;
     std::deque<RewardPopup> _rewardPopups;
     MilestoneBar _bar;
     const TaskInfo* _shownTasks = nullptr;
