@@ -109,6 +109,7 @@ void GameController::LoadGame(std::optional<SaveData> loaded, bool atStart) {
     SetHard(_settings.Hard);
     _tutorialSteps = _settings.TutorialSteps;
     _purchases = atStart ? _settings.Purchases : OrderedSet<std::string>();
+    _map->Init(_settings);
     _map->ShowMoonFloors();
 
     if (!atStart) {

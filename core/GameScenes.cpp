@@ -261,11 +261,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.SetActive(false);
     }
     {
-        auto& object = Engine::GameObject::Create("Map", &canvas);
-        object.AddComponent<Map>();
-        object.SetActive(false);
-    }
-    {
         auto& object = Engine::GameObject::Create("DoubleMoneyPopup", &canvas);
         object.AddComponent<DoubleMoneyPopup>();
         object.SetActive(false);
@@ -273,11 +268,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
     {
         auto& object = Engine::GameObject::Create("BuildMenu", &canvas);
         object.AddComponent<BuildMenu>();
-        object.SetActive(false);
-    }
-    {
-        auto& object = Engine::GameObject::Create("MilestoneLandmarkPopup", &canvas);
-        object.AddComponent<MilestoneLandmarkPopup>();
         object.SetActive(false);
     }
     {
@@ -297,10 +287,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
     {
         auto& object = Engine::GameObject::Create("DoubleMoneyButton", &canvas);
         object.AddComponent<DoubleMoneyButton>();
-    }
-    {
-        auto& object = Engine::GameObject::Create("GlobalProgress", &canvas);
-        object.AddComponent<GlobalProgress>();
     }
     {
         auto& object = Engine::GameObject::Create("TournamentButton", &canvas);

@@ -29,10 +29,22 @@ public:
     BlockInfo& operator()(int x, int row, int z) { return At(x, row, z); }
     const BlockInfo& operator()(int x, int row, int z) const { return At(x, row, z); }
 
+    // The kinds of the row just under row 0: the top row of the floor baked last. Only the
+    // shading of row 0 reads it, so that a floor's seam looks the same before and after its bake.
+    const MeshBlock* Below(int x, int z) const { return _below[static_cast<size_t>(x * Depth + z)]; }
+    void KeepBelow(int row) {
+        for (int x = 0; x < Width; ++x) {
+            for (int z = 0; z < Depth; ++z) {
+                _below[static_cast<size_t>(x * Depth + z)] = row >= 0 && row < Height ? At(x, row, z).Block : nullptr;
+            }
+        }
+    }
+
 private:
     static size_t Index(int x, int row, int z) { return static_cast<size_t>((x * Height + row) * Depth + z); }
 
     std::vector<BlockInfo> _cells;
+    std::array<const MeshBlock*, static_cast<size_t>(Width * Depth)> _below{};
 };
 
 } // namespace Keldrin

@@ -9,6 +9,10 @@ namespace Keldrin {
 namespace {
 
 bool Solid(const BlockGrid& cubes, int x, int y, int z) {
+    if (y == -1 && BlockGrid::Contains(x, 0, z)) {
+        const MeshBlock* below = cubes.Below(x, z);   // The floor baked under row 0
+        return below && below->Group == BlockGroup::Solid;
+    }
     if (!BlockGrid::Contains(x, y, z)) {
         return false;
     }

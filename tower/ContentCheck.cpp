@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/render/ObjLoader.h"
+#include "tower/BlockPlacement.h"
 #include "tower/LayoutJson.h"
 #include "tower/LayoutWriter.h"
 #include "tower/MapGenerator.h"
@@ -17,6 +18,8 @@
 #include <map>
 #include <set>
 #include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Keldrin {
 namespace {
@@ -66,6 +69,7 @@ public:
         CheckLayoutSources();
         CheckLocalizations();
         CheckModels();
+        CheckSymmetries();
         CheckPlacements();
         for (const std::string& sprite : _r.MissingSprites()) {
             Problem("\"" + std::string(SceneAssets::Resource) + "\" names the sprite \"" + sprite + "\", which has no image");
@@ -489,6 +493,61 @@ private:
                 }
             }
         }
+    }
+
+    // A mirrored floor shows its own-mesh blocks turned, not scaled: each model's Symmetry must
+    // pick the turn that draws exactly the model's mirror image in its cell. Doors are never upside
+    // down in a layout; their closing keeps only the yaw.
+    void CheckSymmetries() {
+        std::vector<std::pair<std::string, const MeshBlock*>> models;
+        if (!_r.BlocksTable().Materials.Empty()) {
+            const std::string& material = _r.BlocksTable().Materials.begin()->first;
+            for (const auto& [model, block] : _r.BlocksTable().Prefabs) {
+                models.emplace_back(model, _r.Blocks().Find(material + "_" + model));
+            }
+        }
+        for (const auto& [name, block] : _r.BlocksTable().Items) {
+            models.emplace_back(name, _r.Blocks().Find(name));
+        }
+        for (const auto& [model, kind] : models) {
+            if (!kind || !kind->HasMesh() || kind->Type == BlockModelType::Painting) {
+                continue;
+            }
+            const glm::mat4 plain = BlockPlacement::Live(kind, BlockType{}, glm::vec3(0.0f));
+            for (int signs = 1; signs < 8; ++signs) {
+                BlockType p;
+                p.Xs = (signs & 1) ? -1 : 0;
+                p.Zs = (signs & 2) ? -1 : 0;
+                p.Ys = (signs & 4) ? -1 : 0;
+                if (p.Ys == -1 && kind->Type == BlockModelType::Door) {
+                    continue;
+                }
+                // The mirror about the cell's middle along the signs' axes.
+                glm::vec3 scale(p.Xs == -1 ? -1.0f : 1.0f, p.Ys == -1 ? -1.0f : 1.0f, p.Zs == -1 ? -1.0f : 1.0f);
+                glm::mat4 mirror = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.5f, 0.0f)) * glm::scale(glm::mat4(1.0f), scale) *
+                                   glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -0.5f, 0.0f)) * plain;
+                if (Corners(*kind->Mesh, BlockPlacement::Live(kind, p, glm::vec3(0.0f))) != Corners(*kind->Mesh, mirror)) {
+                    std::string flips = std::string(p.Xs ? " x" : "") + (p.Zs ? " z" : "") + (p.Ys ? " y" : "");
+                    Problem("Model \"Models/Blocks/" + model + "\" with Symmetry " + std::to_string(kind->Symmetry) +
+                            " is not drawn as its mirror image when mirrored along" + flips);
+                    break;
+                }
+            }
+        }
+    }
+
+    // The mesh's corner positions under m, each once, sorted, on a 1/1000 grid. Corners rather
+    // than triangles: a mirror turns the diagonal that splits each face.
+    static std::vector<std::array<int, 3>> Corners(const Engine::Mesh& mesh, const glm::mat4& m) {
+        std::vector<std::array<int, 3>> result;
+        for (const glm::vec3& v : mesh.Vertices()) {
+            glm::vec3 w = glm::vec3(m * glm::vec4(v, 1.0f));
+            result.push_back({static_cast<int>(std::lround(w.x * 1000.0f)), static_cast<int>(std::lround(w.y * 1000.0f)),
+                              static_cast<int>(std::lround(w.z * 1000.0f))});
+        }
+        std::sort(result.begin(), result.end());
+        result.erase(std::unique(result.begin(), result.end()), result.end());
+        return result;
     }
 
     ResourcesController& _r;

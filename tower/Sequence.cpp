@@ -238,6 +238,9 @@ void Sequence::Trim(bool withStairs, bool createMesh, int32_t level) {
     if (createMesh) {
         _mesh->SwapChunksContentAndDrawPreviousFloor(h, level);
     }
+    if (h > 0) {
+        Cubes.KeepBelow(h - 1);
+    }
     int32_t top = std::min(Offset, CubesHeight - 1);
     for (int32_t x = 0; x < BlockGrid::Width; ++x) {
         for (int32_t z = 0; z < BlockGrid::Depth; ++z) {
@@ -352,6 +355,7 @@ void Sequence::Clear() {
             Inner[static_cast<size_t>(row)].fill(0);
         }
     }
+    Cubes.KeepBelow(-1);
     _sequence = nullptr;
     _index = 0;
     Offset = 1;

@@ -27,6 +27,7 @@
 #include "engine/render/Texture.h"
 #include "features/BonusesSystem.h"
 #include "tower/BlockMeshBuilder.h"
+#include "tower/BlockOrderMask.h"
 #include "tower/CameraForwardSmooth.h"
 #include "tower/FloorBuildingSystem.h"
 #include "tower/MapGenerator.h"
@@ -35,22 +36,35 @@
 #include "tower/Sequence.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Keldrin::TowerDemo {
 namespace {
 
 // Ordinary floors, each of the next floor type in turn, so the demo shows the variety of the set.
+// Without the floor economy it only counts the floors begun: a finished floor bakes under the
+// level its first block carries.
 class DemoFloors : public FloorBuildingSystem {
 public:
-    DemoFloors(ResourcesController& resources, int count) : _resources(resources), _left(count) {}
+    DemoFloors(ResourcesController& resources, TowerState& state, int count) : _resources(resources), _state(state), _left(count) {}
+    // The given floors instead, in order.
+    DemoFloors(ResourcesController& resources, TowerState& state, std::vector<NextLevelSettings> floors)
+        : _resources(resources), _state(state), _left(static_cast<int>(floors.size())), _given(std::move(floors)) {}
+
+    void FirstBlockOfTheFloor() override { _state.LevelsCount = _state.LevelsCount + 1; }
 
     std::optional<NextLevelSettings> GetNextFloor() override {
         if (_left <= 0) {
             return std::nullopt;
         }
         --_left;
+        if (!_given.empty()) {
+            return _given[_given.size() - 1 - static_cast<size_t>(_left)];
+        }
         int types = static_cast<int>(_resources.AllLayouts().Order.size());
         int type = types > 0 ? _next++ % types : 0;
         return NextLevelSettings(_resources.GetRandomLayoutForType(type), _resources.GetRandomPaletteForTier(0));
@@ -58,8 +72,10 @@ public:
 
 private:
     ResourcesController& _resources;
+    TowerState& _state;
     int _left;
     int _next = 0;
+    std::vector<NextLevelSettings> _given;
 };
 
 // Everything the demo's tower needs, kept alive with the scene.
@@ -105,9 +121,13 @@ public:
     std::unique_ptr<Engine::Scope> scope;
     MeshController* mesh = nullptr;
     bool started = false;
+    bool driven = true;   // Starts the hall itself and holds while the screen is touched
 
 protected:
     void Update() override {
+        if (!driven) {
+            return;
+        }
         if (!started) {
             // The controller has made its pools and chunks by now: the hall plate lands at once.
             started = true;
@@ -133,7 +153,7 @@ void Build(Engine::Scene&, int floors) {
     DemoTower& t = root.AddComponent<DemoTower>();
     t.resources.Construct({});
     t.resources.Create();
-    t.building = std::make_unique<DemoFloors>(t.resources, floors);
+    t.building = std::make_unique<DemoFloors>(t.resources, t.state, floors);
     t.map = std::make_unique<MapGenerator>(t.resources, Engine::Lazy<Sequence>([&t]() -> Sequence& { return *t.sequence; }));
     t.map->SetBlocks(t.resources.Blocks());
     t.sequence = std::make_unique<Sequence>(*t.map, t.state, t.resources,
@@ -192,8 +212,9 @@ void Build(Engine::Scene&, int floors) {
     camera.SetBackgroundColor(s.fogColor);
 }
 
-void BuildLive(Engine::Scene&, int floors) {
-    floors = std::clamp(floors, 0, MaxFloors);
+namespace {
+
+LiveTower& MakeLiveTower(std::function<std::unique_ptr<DemoFloors>(ResourcesController&, TowerState&)> floors) {
     BuildFixedSkyAndSun();
     // The camera first: the controller takes its rig when it wakes.
     Engine::GameObject& cameraObject = Engine::GameObject::Create("Main Camera");
@@ -207,7 +228,7 @@ void BuildLive(Engine::Scene&, int floors) {
     LiveTower& t = root.AddComponent<LiveTower>();
     t.resources.Construct({});
     t.resources.Create();
-    t.building = std::make_unique<DemoFloors>(t.resources, floors);
+    t.building = floors(t.resources, t.state);
     t.economy = std::make_unique<Economy>(t.state, t.tasks);
     t.map = std::make_unique<MapGenerator>(t.resources, Engine::Lazy<Sequence>([&t]() -> Sequence& { return *t.sequence; }));
     t.map->SetBlocks(t.resources.Blocks());
@@ -251,6 +272,45 @@ void BuildLive(Engine::Scene&, int floors) {
     mesh.SetHoldSpeed(LiveHoldSpeed);
     rig.Construct(t.state, mesh, *t.map);
     meshObject.SetActive(true);
+    return t;
+}
+
+} // namespace
+
+void BuildLive(Engine::Scene&, int floors) {
+    floors = std::clamp(floors, 0, MaxFloors);
+    MakeLiveTower([floors](ResourcesController& r, TowerState& s) { return std::make_unique<DemoFloors>(r, s, floors); });
+}
+
+LiveWorld BuildLiveWorld(Engine::Scene&, std::vector<NextLevelSettings> floors) {
+    LiveTower& t = MakeLiveTower([&floors](ResourcesController& r, TowerState& s) { return std::make_unique<DemoFloors>(r, s, std::move(floors)); });
+    t.driven = false;
+    return {*t.mesh, *t.sequence, *t.map, t.resources, t.state};
+}
+
+bool PlaceUnderNextPlate(LiveWorld& world) {
+    Sequence& seq = world.sequence;
+    seq.PrepareFirstLevel();
+    seq.StartFirstFloor();
+    int begun = 0;
+    for (;;) {
+        if (!seq.HasNext()) {
+            seq.CheckForNextPreparation();
+            if (!seq.HasNext()) {
+                return false;
+            }
+        }
+        BlockInfo b = seq.GetNextWith();
+        const bool first = BlockOrderMask::Has(b.Mask, BlockOrderMask::FirstOfTheFloor);
+        if (first) {
+            b.Level = ++begun;
+        }
+        seq.AddToReady(b, nullptr, first && begun == 1);
+        world.mesh.CreateBlockWithoutFall(b, false);
+        if (begun == 2 && BlockOrderMask::Has(b.Mask, BlockOrderMask::LastOfTheFloor)) {
+            return true;
+        }
+    }
 }
 
 } // namespace Keldrin::TowerDemo

@@ -1,6 +1,13 @@
 #include "ui/InterfaceLayouts.h"
 
 #include "engine/ui/Layout.h"
+#include "features/GlobalProgress.h"
+#include "core/GameController.h"
+#include "core/SoundController.h"
+#include "features/Map.h"
+#include "ui/UIController.h"
+#include "features/MilestoneLandmarkPopup.h"
+#include "features/MilestonesSystem.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/FlyingCoins.h"
@@ -39,6 +46,11 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
+    LayoutTypes::Register<MilestoneLandmarkPopup>("MilestoneLandmarkPopup");
+    LayoutTypes::Register<GlobalProgress>("GlobalProgress");
+    LayoutTypes::Register<Map>("Map");
+    LayoutTypes::Register<MapPlanetItem>("MapPlanetItem");
+    LayoutTypes::Register<MapMilestoneItem>("MapMilestoneItem");
     LayoutTypes::Register<Darker>("Darker");
     LayoutTypes::Register<FlyingCoins>("FlyingCoins");
     LayoutTypes::Register<TextPoint>("TextPoint");

@@ -44,6 +44,8 @@ class CounterText;
 class CounterTextInt;
 class Darker;
 class MessagePopup;
+class MilestoneLandmarkPopup;
+class GlobalProgress;
 class QuitConfirmPopup;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -122,12 +124,9 @@ public:
         const Keldrin::Landmark* LandmarkItem;
         std::function<void(glm::vec2)> Clicked;   // Gets the reward text's position
     };
-    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone, std::function<void(glm::vec2)> clicked) {
-        _rewardPopups.push_back({&milestone, nullptr, std::move(clicked)});
-    }
-    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> clicked) {
-        _rewardPopups.push_back({nullptr, &landmark, std::move(clicked)});
-    }
+    // Queued as a popup over the dim layer; without the scene's popup (tests) only the record is kept.
+    void ShowMilestoneLandmarkPopup(const Milestones::Milestone& milestone, std::function<void(glm::vec2)> clicked);
+    void ShowMilestoneLandmarkPopup(const Landmark& landmark, std::function<void(glm::vec2)> clicked);
     const std::deque<RewardPopup>& RewardPopups() const { return _rewardPopups; }
     // The first queued reward popup's button: it closes and the next one takes its turn.
     void PressRewardPopup(glm::vec2 rewardText) {
@@ -147,12 +146,13 @@ public:
         int32_t LandmarkFloorsLeft = 0;
         std::vector<float> Dashes;
     };
-    void SetGlobalProgress(float progress, int32_t floors, int32_t milestoneId) { _bar.Progress = progress; _bar.FloorsLeft = floors; _bar.MilestoneId = milestoneId; }
-    void SetNextGlobalProgressIcon(int32_t order) { _bar.NextIcon = order; }
-    void ShowNextLandmark(int32_t index, float height) { _bar.LandmarkIcon = index; _bar.LandmarkHeight = height; }
-    void ShowNextLandmarkText(int32_t floors) { _bar.LandmarkFloorsLeft = floors; }
-    void UpdateLandmarks(const std::vector<float>& heights) { _bar.Dashes = heights; }
-    void HideLandmarkIcon() { _bar.LandmarkIcon = -1; }
+    // The milestone bar: what it was last given, drawn by the scene's bar when there is one.
+    void SetGlobalProgress(float progress, int32_t floors, int32_t milestoneId);
+    void SetNextGlobalProgressIcon(int32_t order);
+    void ShowNextLandmark(int32_t index, float height);
+    void ShowNextLandmarkText(int32_t floors);
+    void UpdateLandmarks(const std::vector<float>& heights);
+    void HideLandmarkIcon();
     const MilestoneBar& Bar() const { return _bar; }
     bool IsGlobalProgressHiddenForGood() const { return _globalProgressHidden; }
     // Least forms of the missions popup, toast and badge.
@@ -190,10 +190,15 @@ public:
     Engine::Ray PointsCounterPos() const;
     Engine::Ray GetCounterPos(int32_t index) const;
     glm::vec2 GetCoinIconScreenPosition() const;             // The coin counter icon's screen point
-    void HoldOn() { _holdLook = true; _globalProgressShown = false; }
-    void HoldOff() { _holdLook = false; _globalProgressShown = !_globalProgressHidden; }
-    void HideGlobalProgress() { _globalProgressHidden = true; _globalProgressShown = false; }
-    void ShowForeverGlobalProgress() { _globalProgressHidden = false; _globalProgressShown = true; }
+    void HoldOn();
+    void HoldOff();
+    void HideGlobalProgress();
+    void ShowForeverGlobalProgress();
+    // Least form of the HUD's slide away and back while a full-screen panel is open.
+    void OpenMap();                                          // The map button: the map, as a direct menu
+    void HideScreenUI() { _screenUIHidden = true; }
+    void ShowScreenUI() { _screenUIHidden = false; }
+    bool IsScreenUIHidden() const { return _screenUIHidden; }
     void ShowMapAlert() { _mapAlert = true; }
     void HideMapAlert() { _mapAlert = false; }
     void SetLevelsCounter(int32_t count) { _levelsCounter = count; Record(HudCall::SetLevelsCounter, count); }
@@ -375,6 +380,7 @@ private:
     bool _globalProgressShown = true;
     bool _globalProgressHidden = false;
     bool _mapAlert = false;
+    bool _screenUIHidden = false;
     int32_t _levelsCounter = 0;
     float _floorProgress = 0.0f;
     int32_t _currentFloorIndex = -1;
@@ -419,6 +425,11 @@ private:
     Loading* _loadingView = nullptr;
     TimeToAd* _timeToAd = nullptr;
     std::deque<RewardPopup> _rewardPopups;
+    MilestoneLandmarkPopup* RewardPopupView();
+    void QueueRewardPopup();
+    MilestoneLandmarkPopup* _rewardPopupView = nullptr;
+    GlobalProgress* BarView();
+    GlobalProgress* _globalProgressView = nullptr;
     MilestoneBar _bar;
     const TaskInfo* _shownTasks = nullptr;
     int32_t _shownTaskCount = 0;

@@ -1,6 +1,8 @@
-// The live tower at four-fold speed while the screen is held: emission, falling blocks and chunk
-// rebuilds of the shipped content, one frame of 1/60 s per step. Reports the per-frame time
-// (median and 99th percentile) and the allocations per frame once warm.
+// The live tower at four-fold speed while the screen is held: emission, falling blocks, landings,
+// chunk rebuilds and the merges of finished floors of the shipped content, one frame of 1/60 s per
+// step. Reports the per-frame time (median and 99th percentile) and the allocations per frame once
+// warm: the pools grow while the first floors stand live, and a merge makes its floor's object, so
+// the frames with a merge are counted apart.
 
 #include "bench/AllocationCounter.h"
 
@@ -41,18 +43,26 @@ void BM_HeldFourFoldEmission(benchmark::State& state) {
     mesh->SetBlockPerClickPermanent(4);
     mesh->UpdateSpeed();
     Engine::Input::Touches().FingerDown(0, {100.0f, 100.0f});
-    for (int i = 0; i < 60; ++i) {    // A second of warm-up: pools, meshes and lists reach their size
+    for (int i = 0; i < 1200; ++i) {  // Twenty seconds: floors come and go, pools and lists reach their size
         loop.RunFrame(dt);
     }
     std::vector<double> frames;
     frames.reserve(1 << 16);
     int64_t allocations = 0;
+    int64_t mergeAllocations = 0;
+    int merges = 0;
     for (auto _ : state) {
+        const int32_t merged = mesh->LastUpperLevel();
         Bench::AllocationCounter counter;
         const auto start = std::chrono::steady_clock::now();
         loop.RunFrame(dt);
         const auto end = std::chrono::steady_clock::now();
-        allocations += counter.Count();
+        if (mesh->LastUpperLevel() != merged) {
+            ++merges;
+            mergeAllocations += counter.Count();
+        } else {
+            allocations += counter.Count();
+        }
         if (frames.size() < frames.capacity()) {
             frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
@@ -62,7 +72,10 @@ void BM_HeldFourFoldEmission(benchmark::State& state) {
         state.counters["median_us"] = frames[frames.size() / 2];
         state.counters["p99_us"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, static_cast<int64_t>(state.iterations()) - merges));
+    state.counters["merges"] = merges;
+    state.counters["allocs_per_merge"] = merges > 0 ? static_cast<double>(mergeAllocations) / merges : 0.0;
     state.counters["held"] = mesh->IsHold() ? 1.0 : 0.0;
     Engine::Input::Touches().Reset();
     Engine::SceneManager::Reset();

@@ -70,9 +70,10 @@ if(MODE STREQUAL "fill")
   expect_in(${F} "\"event\":\"ad_impression\"")
   expect_in(${D}/analytics-attribution.jsonl "\"type\":\"ad_revenue\"")
 
-  # A frame inside the interstitial, 3 s after the countdown that followed the floor's end.
+  # A frame inside the interstitial: the floor ends near frame 1624 and the ad shows from about 1692
+  # to 1752.
   plant(${D})
-  execute_process(COMMAND ${KELDRIN} --data-dir ${D} --fixed-dt 0.05 --frames 1790 --script ${DATA}/hold.txt
+  execute_process(COMMAND ${KELDRIN} --data-dir ${D} --fixed-dt 0.05 --frames 1720 --script ${DATA}/hold.txt
                   --services ${DATA}/fill.json --screenshot ${OUT}/ad.png
                   RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_VARIABLE out)
   if(NOT rc EQUAL 0)

@@ -103,6 +103,27 @@ TEST_F(BlockMeshBuilderTest, SideShadingFromTheCellsBelowAndBeside) {
     EXPECT_FLOAT_EQ(solid.Colors()[3].r, 0.5f);
 }
 
+// After a trim the row under row 0 has baked away: its kinds, kept by the grid, still shade row 0,
+// so the seam between a floor and the floor baked under it looks as before the bake.
+TEST_F(BlockMeshBuilderTest, RowZeroIsShadedByTheRowKeptBelowIt) {
+    Put(10, 0, 10, plain);
+    Put(10, 1, 9, plain);   // Moved under row 0 by the trim below
+    grid->KeepBelow(1);
+    grid->At(10, 1, 9).Block = nullptr;
+    builder.BuildChunk(*grid, {10, 0, 10}, {11, 1, 11}, solid, translucent);
+    ASSERT_GE(solid.Colors().size(), 4u);
+    EXPECT_FLOAT_EQ(solid.Colors()[0].r, 0.5f);   // The -Z face's lower corners: B below, no S
+    EXPECT_FLOAT_EQ(solid.Colors()[1].r, 0.5f);
+    EXPECT_FLOAT_EQ(solid.Colors()[2].r, 1.0f);
+    EXPECT_FLOAT_EQ(solid.Colors()[3].r, 1.0f);
+
+    grid->KeepBelow(-1);   // Emptied with the grid
+    builder.BuildChunk(*grid, {10, 0, 10}, {11, 1, 11}, solid, translucent);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(solid.Colors()[i].r, 1.0f) << "corner " << i;
+    }
+}
+
 TEST_F(BlockMeshBuilderTest, FacesComeInOrderWithTheirCorners) {
     Put(10, 3, 10, plain);
     builder.BuildChunk(*grid, {10, 3, 10}, {11, 4, 11}, solid, translucent);

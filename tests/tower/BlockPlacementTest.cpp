@@ -1,7 +1,9 @@
 // A block with its own mesh stands in the baked floor exactly where its live object stood.
 #include "MeshControllerFixture.h"
 
+#include "engine/Resources.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ObjLoader.h"
 #include "engine/render/MeshRenderer.h"
 #include "tower/BlockPlacement.h"
 
@@ -78,6 +80,53 @@ protected:
     }
     MeshBlock chair, door;
 };
+
+// The shipped door closes across the opening of its wall: with D 0 in a wall along z, with D 90 in
+// a wall along x. Its leaf, 13/16 of a cell long from the hinge, spans the cell's middle evenly and
+// lies inside the cell, against one face of the wall.
+TEST(BlockPlacementTest, ShippedDoorClosesAcrossItsOpening) {
+    const std::string root = Engine::Resources::Root();
+    Engine::Resources::SetRoot(std::getenv("KELDRIN_RESOURCES"));
+    MeshBlock door;
+    door.Type = BlockModelType::Door;
+    door.Group = BlockGroup::Door;
+    door.Mesh = Engine::ObjLoader::Load("Models/Blocks/door");
+    Engine::Resources::SetRoot(root);
+    ASSERT_TRUE(door.Mesh);
+    struct Case {
+        int d;
+        glm::vec2 alongX, alongZ;   // Bounds of the closed door in its cell
+    };
+    const Case cases[] = {
+        {0, {-0.44f, -0.28f}, {-0.40625f, 0.40625f}},
+        {90, {-0.40625f, 0.40625f}, {0.28f, 0.44f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("D " + std::to_string(c.d));
+        Keldrin::BlockType p;
+        p.D = c.d;
+        const glm::mat4 m = BlockPlacement::Live(&door, p, glm::vec3(0.0f));
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& v : door.Mesh->Vertices()) {
+            const glm::vec3 w = glm::vec3(m * glm::vec4(v, 1.0f));
+            lo = glm::min(lo, w);
+            hi = glm::max(hi, w);
+        }
+        EXPECT_NEAR(lo.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(hi.y, 2.0f, 1e-4f);
+        if (c.d == 0) {
+            EXPECT_NEAR(lo.z, c.alongZ.x, 1e-4f);
+            EXPECT_NEAR(hi.z, c.alongZ.y, 1e-4f);
+            EXPECT_GE(lo.x, c.alongX.x);
+            EXPECT_LE(hi.x, c.alongX.y);
+        } else {
+            EXPECT_NEAR(lo.x, c.alongX.x, 1e-4f);
+            EXPECT_NEAR(hi.x, c.alongX.y, 1e-4f);
+            EXPECT_GE(lo.z, c.alongZ.x);
+            EXPECT_LE(hi.z, c.alongZ.y);
+        }
+    }
+}
 
 TEST_F(LiveAndBakedTest, OwnMeshBlocksBakeWhereTheyStoodLive) {
     struct Flip {

@@ -167,4 +167,58 @@ TEST_F(TowerDemoTest, LiveTowerStandsMidPictureWithBlocksFallingAboveIt) {
     EXPECT_GE(falling, 2) << "blocks dropping onto the tower";
 }
 
+// A minute of holding, as `--demo tower --live --floors 6 --script hold.txt --fixed-dt 0.0166
+// --frames 3600 --screenshot t.png` runs it: finished floors have baked under the live one, and the
+// tower below the live floor shows no sky through it.
+TEST_F(TowerDemoTest, LiveTowerBakesFinishedFloorsWithoutHoles) {
+    TestSupport::PinGlDriver();
+    const std::filesystem::path script = _file.string() + ".hold.txt";
+    {
+        std::ofstream out(script);
+        out << "hold 1 100000 0 135 290\n";
+    }
+    Engine::HostOptions options = TestSupport::OffscreenShot(270, 585, 3600, _file.string());
+    options.script = script.string();
+    _loop.SetFixedDeltaTime(0.0166);
+    std::string error;
+    if (!_host.Start(options, error)) {
+        std::filesystem::remove(script);
+        GTEST_SKIP() << "No GL ES 3 context could be made here (" << error << "); the screenshot test needs one";
+    }
+    Engine::Random::InitState(7);
+    Engine::SceneManager::RegisterScene(0, "Live tower demo", [](Engine::Scene& scene) { Keldrin::TowerDemo::BuildLive(scene, 6); });
+    Engine::SceneManager::LoadScene(0);
+    ASSERT_TRUE(_host.Run(error)) << error;
+    std::filesystem::remove(script);
+
+    auto* mesh = Engine::SceneManager::ActiveScene().FindComponent<Keldrin::MeshController>();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_NE(mesh->OldLevels(), nullptr);
+    EXPECT_GE(mesh->OldLevels()->GetTransform().ChildCount(), 2u) << "finished floors baked";
+    EXPECT_GE(mesh->LastUpperLevel(), 2);
+
+    TestSupport::Png png;
+    glm::vec3 sky(0.0f);
+    ASSERT_NO_FATAL_FAILURE(LoadShot(png, sky));
+    auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
+    // In the lower half, below the live floor: between the tower's left and right edge of each
+    // row, sky shows nowhere.
+    size_t inside = 0, holes = 0;
+    for (int y = 0; y < png.height / 2; ++y) {
+        int left = -1, right = -1;
+        for (int x = 0; x < png.width; ++x) {
+            if (!isSky(png.At({float(x), float(y)}))) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        }
+        for (int x = left; left >= 0 && x <= right; ++x) {
+            ++inside;
+            holes += isSky(png.At({float(x), float(y)})) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(inside, size_t(png.width * png.height / 10)) << "the baked floors fill the lower half";
+    EXPECT_LE(double(holes), 0.005 * double(inside)) << holes << " sky pixels inside the tower";
+}
+
 } // namespace

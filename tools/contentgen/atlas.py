@@ -93,14 +93,18 @@ def grass_side(c, rng, base, dirt="#7a5230"):
 
 
 def glass(c, rng, base):
+    # Mostly opaque, darker towards the sill, with a bright reflection streak: a finished floor
+    # leaves its interior out, and the windows must not show that.
     for y in range(CELL):
         for x in range(CELL):
             frame = x == 0 or y == 0 or x == CELL - 1 or y == CELL - 1
             streak = (x + y) % 11 in (0, 1) and 3 < x < 12
             if frame:
                 c(x, y, (200, 210, 220), 255)
+            elif streak:
+                c(x, y, shade(base, 1.35), 250)
             else:
-                c(x, y, shade(base, 1.15 if streak else 1.0), 110 if streak else 70)
+                c(x, y, shade(base, 0.8 + 0.25 * y / CELL), 230)
 
 
 def metal(c, rng, base):

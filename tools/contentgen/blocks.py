@@ -15,11 +15,12 @@ MATERIALS = {
     "mint": ((8, 0), "soft", A.plaster, "#7fd1b9", ()),
 }
 
-# Models drawn once per material: name -> Block fields.
+# Models drawn once per material: name -> Block fields. Symmetry 1 for a model facing +X with
+# both sides of Z alike, none for one alike under both mirrors (see models.py).
 PREFABS = {
     "stairs": {"Group": "solid", "Symmetry": 1},
-    "chair": {"Group": "furniture", "Symmetry": 2},
-    "table": {"Group": "furniture", "Symmetry": 2},
+    "chair": {"Group": "furniture", "Symmetry": 1},
+    "table": {"Group": "furniture"},
     "door": {"Group": "door", "Symmetry": 1},
 }
 
@@ -79,7 +80,7 @@ MODEL_ITEMS = {
     "lamp": ({"Group": "furniture", "Sound": "metal", "Walkthrough": True}, (11, 3), (A.shiny, "#ffe9a8", ())),
     "chest": ({"Group": "furniture", "Sound": "wood", "Chest": True, "Symmetry": 1}, (12, 3), (A.planks, "#9b6331", ())),
     "golden_chest": ({"Group": "furniture", "Sound": "metal", "Chest": True, "Symmetry": 1}, (13, 3), (A.shiny, "#f0c030", ())),
-    "cat_cage": ({"Group": "furniture", "Sound": "metal", "Symmetry": 2}, (14, 3), (A.metal, "#5a5f66", ())),
+    "cat_cage": ({"Group": "furniture", "Sound": "metal"}, (14, 3), (A.metal, "#5a5f66", ())),
     "portal_frame": ({"Group": "solid", "Sound": "stone", "Symmetry": 1}, (15, 3), (A.shiny, "#2f6b5a", ())),
 }
 

@@ -20,6 +20,7 @@ import blocks  # noqa: E402
 import consent  # noqa: E402
 import effects  # noqa: E402
 import layouts  # noqa: E402
+import milestones  # noqa: E402
 import models  # noqa: E402
 import paintings  # noqa: E402
 import tables  # noqa: E402
@@ -134,15 +135,15 @@ def main():
     # Interface sprites: the atlases, the rich-text sheets, the floor-type sets and the icons.
     ui.write_all(root, list(layouts.GROUPS))
     consent.write_all(root)
+    milestones.write_all(root)
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
     assets = tables.scene_assets(list(layouts.GROUPS))
-    named = assets["MilestonesIcons"] + assets["LandmarksIcons"] + assets["Icons"] + assets["CharacterRank"]
-    named += [b["Sprite"] for b in assets["ImposterBundles"]]
+    # The remaining placeholders; milestones, landmarks and icons are painted by their own modules.
+    named = assets["CharacterRank"] + [b["Sprite"] for b in assets["ImposterBundles"]]
     for o in assets["OddFloors"]:
         named += [o["IconSprite"], o["ImageSprite"]]
-    for i, sprite in enumerate(named):
-        if sprite in assets["Icons"]:
-            continue
+    first = 20   # Keeps each placeholder's colour and seed from before the painted icons
+    for i, sprite in enumerate(named, first):
         textures.icon(out(root, sprite + ".png"), 64, colours[i % len(colours)], (i * 97 + 31) & 0o777)
 
 

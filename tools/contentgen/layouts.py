@@ -9,6 +9,10 @@ SLOTS = 20
 
 WALL_INDICES = [WALL, WINDOW, ACCENT]
 
+# Turns added to an entry's D by the slot's model (models.py): the layouts below say where a model
+# faces as if chairs and chests faced -Z and steps rose towards +Z; the models face along X.
+MODEL_TURN = {STAIRS: 270, CHAIR: 90, CHEST: 90, GOLDEN_CHEST: 90, PORTAL: 90}
+
 
 class Room:
     def __init__(self, w, l, h=6):
@@ -16,9 +20,12 @@ class Room:
         self.lists = {k: {} for k in ("Stairs", "Furniture", "InnerWalls", "Floor", "Doors", "OuterWalls", "Ceiling", "Bonus")}
         self.bonus = []
         self.occupied = set()
+        self.roof = None
 
     def put(self, list_name, slot, x, y, z, d=0, xs=0, zs=0, ys=0, item=None):
         assert 0 <= x < self.w and 0 <= z < self.l, (list_name, x, z)
+        if list_name in ("Stairs", "Furniture", "Bonus"):
+            d = (d + MODEL_TURN.get(slot, 0)) % 360
         entry = {"Id": slot, "X": x, "Y": y, "Z": z}
         if d:
             entry["D"] = d
@@ -45,10 +52,37 @@ class Room:
                     self.put("Floor", slot, x, 0, z)
 
     def ceiling(self, slot=CEILING, holes=()):
-        for x in range(self.w):
-            for z in range(self.l):
-                if (x, z) not in holes:
-                    self.put("Ceiling", slot, x, self.h - 1, z)
+        """The ceiling over the interior, laid once the walls stand (`floor_json`)."""
+        self.roof = (slot, set(holes))
+
+    def interior(self):
+        """Cells closed in by outer walls that reach the ceiling: what a finished floor hides. An
+        open or low-walled floor has none, so its bake keeps everything the eye can reach."""
+        top = self.h - 2
+        walls = {(x, z) for x in range(self.w) for z in range(self.l)
+                 if all((x, y, z) in self.lists["OuterWalls"] for y in range(1, top + 1))}
+        if top < 1:
+            walls = set()
+        outside = set()
+        stack = [(x, z) for x in range(-1, self.w + 1) for z in (-1, self.l)] + \
+                [(x, z) for x in (-1, self.w) for z in range(self.l)]
+        while stack:
+            x, z = stack.pop()
+            if (x, z) in outside or (x, z) in walls:
+                continue
+            outside.add((x, z))
+            for nx, nz in ((x + 1, z), (x - 1, z), (x, z + 1), (x, z - 1)):
+                if -1 <= nx <= self.w and -1 <= nz <= self.l:
+                    stack.append((nx, nz))
+        return {(x, z) for x in range(self.w) for z in range(self.l) if (x, z) not in outside and (x, z) not in walls}
+
+    def lay_ceiling(self):
+        if self.roof is None:
+            return
+        slot, holes = self.roof
+        for (x, z) in sorted(self.interior()):
+            if (x, z) not in holes:
+                self.put("Ceiling", slot, x, self.h - 1, z)
 
     def border(self):
         cells = []
@@ -98,7 +132,7 @@ class Room:
         """An inner wall along z at column x, with doors at the given rows."""
         for z in range(z0, z1 + 1):
             if z in doors:
-                self.put("Doors", DOOR, x, 1, z, d=90)
+                self.put("Doors", DOOR, x, 1, z)
                 for y in range(3, self.h - 1):
                     self.put("InnerWalls", slot, x, y, z)
             else:
@@ -108,7 +142,7 @@ class Room:
     def partition_z(self, z, x0, x1, doors=(), slot=INNER):
         for x in range(x0, x1 + 1):
             if x in doors:
-                self.put("Doors", DOOR, x, 1, z)
+                self.put("Doors", DOOR, x, 1, z, d=90)
                 for y in range(3, self.h - 1):
                     self.put("InnerWalls", slot, x, y, z)
             else:
@@ -132,6 +166,7 @@ class Room:
         self.put("Bonus", slot, x, y, z, d=d)
 
     def floor_json(self):
+        self.lay_ceiling()
         order = ("Stairs", "Furniture", "InnerWalls", "Floor", "Doors", "OuterWalls", "Ceiling", "Bonus")
         layout = {}
         for name in order:

@@ -1,6 +1,12 @@
 """Block models as Wavefront OBJ, built from boxes. A cell spans x and z from -0.5 to 0.5 and y
-from 0 to 1 (a door is two cells tall, hinged on its -X edge). Files are ordinary OBJ: right-handed,
-counter-clockwise front faces; the engine mirrors X when it loads them into its left-handed world.
+from 0 to 1. Files are ordinary OBJ: right-handed, counter-clockwise front faces; the engine mirrors
+X when it loads them into its left-handed world, so the boxes below are given in the game's frame
+and mirrored on writing (`game`).
+
+A mirrored floor turns its models instead of mirroring them (the kind's Symmetry), so a model is
+either the same under both mirrors or faces along +X with the two sides of Z alike (Symmetry 1).
+The door is two cells tall and hinged at its origin: its leaf runs 13/16 of a cell along +X, which
+the shift and the closing turn of a placed door lay across its opening.
 
 Models of the "Prefabs" table are authored on atlas cell (0, 0) and moved to each material's cell
 when the catalogue is built; models of "Items" are drawn on their own cell."""
@@ -12,36 +18,47 @@ def box(x0, y0, z0, x1, y1, z1):
     return (x0, y0, z0, x1, y1, z1)
 
 
+def game(boxes):
+    """Boxes given in the game's left-handed frame, as OBJ boxes."""
+    return [(-b[3], b[1], b[2], -b[0], b[4], b[5]) for b in boxes]
+
+
+DOOR_LEAF = 0.8125  # Twice the door shift: the closed leaf spans its cell's opening evenly
+
+
 def legs(x, z, top, t=0.05):
     return [box(sx * x - t, 0.0, sz * z - t, sx * x + t, top, sz * z + t) for sx in (-1, 1) for sz in (-1, 1)]
 
 
 MODELS = {
-    # Prefabs: a full step rising towards +Z.
-    "stairs": [box(-0.5, 0.0, -0.5, 0.5, 0.5, 0.5), box(-0.5, 0.5, 0.0, 0.5, 1.0, 0.5)],
-    "chair": [box(-0.28, 0.42, -0.28, 0.28, 0.5, 0.28), box(-0.28, 0.5, 0.2, 0.28, 1.0, 0.28)] + legs(0.23, 0.23, 0.42),
+    # Prefabs: a full step rising towards +X.
+    "stairs": game([box(-0.5, 0.0, -0.5, 0.5, 0.5, 0.5), box(0.0, 0.5, -0.5, 0.5, 1.0, 0.5)]),
+    # The back at +X: a chair faces -X.
+    "chair": game([box(-0.28, 0.42, -0.28, 0.28, 0.5, 0.28), box(0.2, 0.5, -0.28, 0.28, 1.0, 0.28)] + legs(0.23, 0.23, 0.42)),
     "table": [box(-0.46, 0.7, -0.46, 0.46, 0.78, 0.46)] + legs(0.38, 0.38, 0.7, 0.06),
-    "door": [box(-0.5, 0.0, -0.06, 0.5, 2.0, 0.06), box(0.3, 0.95, -0.1, 0.4, 1.05, 0.1),
-             box(-0.5, 1.9, -0.08, 0.5, 2.0, 0.08)],
+    # A plank leaf with three rails on both faces, alike at both ends.
+    "door": game([box(0.0, 0.0, -0.09, DOOR_LEAF, 2.0, 0.0)]
+                 + [box(0.0, y, -0.12, DOOR_LEAF, y + 0.1, 0.03) for y in (0.15, 0.95, 1.75)]),
     # Items.
     "glass": [box(-0.5, 0.0, -0.03, 0.5, 1.0, 0.03), box(-0.5, 0.0, -0.06, -0.44, 1.0, 0.06),
               box(0.44, 0.0, -0.06, 0.5, 1.0, 0.06), box(-0.5, 0.94, -0.06, 0.5, 1.0, 0.06),
               box(-0.5, 0.0, -0.06, 0.5, 0.06, 0.06)],
     "lamp": [box(-0.02, 0.62, -0.02, 0.02, 1.0, 0.02), box(-0.22, 0.45, -0.22, 0.22, 0.62, 0.22),
              box(-0.08, 0.36, -0.08, 0.08, 0.45, 0.08)],
-    "chest": [box(-0.4, 0.0, -0.3, 0.4, 0.42, 0.3), box(-0.42, 0.42, -0.32, 0.42, 0.6, 0.32),
-              box(-0.06, 0.3, -0.35, 0.06, 0.5, -0.32)],
-    "golden_chest": [box(-0.45, 0.0, -0.34, 0.45, 0.46, 0.34), box(-0.47, 0.46, -0.36, 0.47, 0.68, 0.36),
-                     box(-0.3, 0.0, -0.37, -0.22, 0.7, 0.37), box(0.22, 0.0, -0.37, 0.3, 0.7, 0.37),
-                     box(-0.07, 0.32, -0.4, 0.07, 0.54, -0.36)],
+    # Chests show their lock at +X.
+    "chest": game([box(-0.3, 0.0, -0.4, 0.3, 0.42, 0.4), box(-0.32, 0.42, -0.42, 0.32, 0.6, 0.42),
+                   box(0.32, 0.3, -0.06, 0.35, 0.5, 0.06)]),
+    "golden_chest": game([box(-0.34, 0.0, -0.45, 0.34, 0.46, 0.45), box(-0.36, 0.46, -0.47, 0.36, 0.68, 0.47),
+                          box(-0.37, 0.0, -0.3, 0.37, 0.7, -0.22), box(-0.37, 0.0, 0.22, 0.37, 0.7, 0.3),
+                          box(0.36, 0.32, -0.07, 0.4, 0.54, 0.07)]),
     "cat_cage": [box(-0.45, 0.0, -0.45, 0.45, 0.08, 0.45), box(-0.45, 0.92, -0.45, 0.45, 1.0, 0.45),
                  box(-0.06, 1.0, -0.06, 0.06, 1.12, 0.06)]
                 + [box(-0.45 + i * 0.15 - 0.02, 0.08, sz * 0.43 - 0.02, -0.45 + i * 0.15 + 0.02, 0.92, sz * 0.43 + 0.02)
                    for i in range(7) for sz in (-1, 1)]
                 + [box(sx * 0.43 - 0.02, 0.08, -0.45 + i * 0.15 - 0.02, sx * 0.43 + 0.02, 0.92, -0.45 + i * 0.15 + 0.02)
                    for i in range(1, 6) for sx in (-1, 1)],
-    "portal_frame": [box(-0.5, 0.0, -0.5, 0.5, 0.75, 0.5), box(-0.2, 0.75, -0.2, 0.2, 0.85, 0.2),
-                     box(-0.5, 0.6, -0.5, 0.5, 0.7, -0.44)],
+    "portal_frame": game([box(-0.5, 0.0, -0.5, 0.5, 0.75, 0.5), box(-0.2, 0.75, -0.2, 0.2, 0.85, 0.2),
+                          box(0.44, 0.6, -0.5, 0.5, 0.7, 0.5)]),
 }
 
 # Each face: normal, and the two axes its texture follows (u axis, v axis).
