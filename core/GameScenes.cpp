@@ -13,6 +13,12 @@
 #include "tower/PaintingCreator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/FlyingCoins.h"
+#include "ui/Loading.h"
+#include "ui/TimeToAd.h"
+#include "tower/Bounce.h"
+#include "tower/CubeMesh.h"
+#include "ui/TextPoint.h"
 #include "ui/FloorLoopHud.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
@@ -157,6 +163,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto& camera = maincamera.AddComponent<Engine::Camera>();
     camera.SetNearClipPlane(0.3f);
     camera.SetFarClipPlane(400.0f);
+    camera.SetCullingMask(~(1u << Engine::Layers::Blocks));   // the interface's block previews draw themselves
     camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();
@@ -292,6 +299,18 @@ void GameScenes::BuildGame(Engine::Scene&) {
         ui->SetDarkers(DarkerNamed(canvas, "_darkerOverUI"), DarkerNamed(canvas, "_darkBackground"));
         ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
         ui->SetHud(canvas.GetComponent<FloorLoopHud>());
+        ui->SetFlyingCoins(canvas.GetComponentInChildren<FlyingCoins>(true));
+        ui->SetRisingTexts(canvas.GetComponentInChildren<RisingTexts>(true));
+        auto* loading = canvas.GetComponentInChildren<Loading>(true);
+        ui->SetOverlays(loading, canvas.GetComponentInChildren<TimeToAd>(true));
+        // The loading overlay spins a copy of the tower's cube, on the layer only its own camera sees.
+        if (loading && mesh.SceneData().Cube) {
+            Engine::GameObject& block = Engine::GameObject::Instantiate(*mesh.SceneData().Cube);
+            block.SetName("LoadingBlock");
+            if (auto* bounce = block.GetComponent<Bounce>()) bounce->SetEnabled(false);
+            block.SetActive(true);
+            loading->SetBlock(block.GetComponent<CubeMesh>());
+        }
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

@@ -20,6 +20,8 @@
 namespace Keldrin {
 namespace {
 
+constexpr int32_t Shown = 8;   // One counter per floor type
+
 using Engine::GameObject;
 
 std::shared_ptr<Engine::UI::Sprite> Mutable(const std::shared_ptr<const Engine::UI::Sprite>& sprite) {
@@ -115,6 +117,9 @@ void FloorLoopHud::Fields(Engine::UI::Binder<FloorLoopHud>& b) {
     b.Field("floors", &FloorLoopHud::_floors);
     b.Field("resources", &FloorLoopHud::_resources);
     b.Optional("topBar", &FloorLoopHud::_topBar);
+    b.Field("resourceIcons", &FloorLoopHud::_resourceIcons);
+    b.Field("resourceRow", &FloorLoopHud::_resourceRow);
+    b.Field("coinIcon", &FloorLoopHud::_coinIcon);
 }
 
 void FloorLoopHud::Awake() { Prepare(); }
@@ -123,7 +128,8 @@ void FloorLoopHud::Prepare() {
     if (_prepared) return;
     _prepared = true;
     // The row and the counters are read by index: a layout with too few of them drives nothing.
-    _complete = _slots.size() == static_cast<size_t>(Slots) && _resources.size() == static_cast<size_t>(Counters);
+    _complete = _slots.size() == static_cast<size_t>(Slots) && _resources.size() == static_cast<size_t>(Counters) &&
+                _resourceIcons.size() == static_cast<size_t>(Counters);
     if (!_complete) {
         Engine::Log::Error("[FloorLoopHud] " + GetGameObject().Name() + " needs " + std::to_string(Slots) + " slots and " +
                            std::to_string(Counters) + " resource counters");
@@ -139,19 +145,26 @@ glm::vec2 FloorLoopHud::SlotPosition(int32_t index, float panelWidth) {
 }
 
 void FloorLoopHud::PlaceCounters() {
-    const float scale = _canvas->ScaleFactor();
-    if (scale <= 0.0f || scale == _placedScale) {
+    // Ten counters across the row's parent: 60 in from the row's left edge, (P - 220) / 9 apart.
+    const float parent = _resourceRow->ParentRect().Size().x;
+    if (parent <= 0.0f || parent == _placedWidth) {
         return;
     }
-    _placedScale = scale;
-    // The text's left edge sits on the ray's point, in canvas units.
-    auto place = [scale](Engine::UI::Text& text, float fromTop) {
-        text.GetRectTransform().SetPivot({0.0f, 0.5f});
-        text.GetRectTransform().SetAnchoredPosition({CounterInset / scale, -fromTop / scale});
-    };
+    _placedWidth = parent;
+    _resourceCounterWidth = (parent - 100.0f - 120.0f) / static_cast<float>(Counters - 1);
     for (int32_t i = 0; i < Counters; ++i) {
-        place(*_resources[static_cast<size_t>(i)], CounterInset + CounterSpacing * static_cast<float>(i + 1));
+        const float x = _resourceCounterWidth * static_cast<float>(i) + 60.0f;
+        Engine::UI::RectTransform& text = _resources[static_cast<size_t>(i)]->GetRectTransform();
+        text.SetAnchoredPosition({x, text.AnchoredPosition().y});
+        Engine::UI::RectTransform& icon = _resourceIcons[static_cast<size_t>(i)]->GetRectTransform();
+        icon.SetAnchoredPosition({x, icon.AnchoredPosition().y});
     }
+    _shownCounters = -1;   // the row's width follows the new spacing
+}
+
+void FloorLoopHud::SetResourcesCount(int32_t count) {
+    const glm::vec2 size = _resourceRow->SizeDelta();
+    _resourceRow->SetSizeDelta({_resourceCounterWidth * static_cast<float>(count) + 120.0f, size.y});
 }
 
 std::shared_ptr<const Engine::UI::Sprite> FloorLoopHud::IconOf(const TypeFloor& type, bool bw) const {
@@ -265,12 +278,21 @@ void FloorLoopHud::RefreshCounters() {
         _floors->SetText(sb.View());
     }
     const int32_t visible = _ui->VisibleCounters();
+    if (_resourcesController && _iconsShown < 0) {
+        _iconsShown = 0;
+        const auto& icons = _resourcesController->FloorsIcons();
+        for (size_t i = 0; i < icons.size() && i < _resourceIcons.size(); ++i) {
+            if (icons[i].Resource) _resourceIcons[i]->SetSprite(Mutable(icons[i].Resource));
+        }
+    }
+    if (visible != _shownCounters) SetResourcesCount(std::max(visible - 1, 0));   // the highest open index
     const auto& amounts = _ui->Resources();
     for (int32_t i = 0; i < Counters; ++i) {
         Engine::UI::Text& text = *_resources[static_cast<size_t>(i)];
-        const bool shown = i < visible;
+        const bool shown = i < visible && i < Shown;
         if (text.GetGameObject().ActiveSelf() != shown) {
             text.GetGameObject().SetActive(shown);
+            _resourceIcons[static_cast<size_t>(i)]->GetGameObject().SetActive(shown);
         }
         const double amount = static_cast<size_t>(i) < amounts.size() ? amounts[static_cast<size_t>(i)] : 0.0;
         if (shown && (amount != _shownResources[static_cast<size_t>(i)] || visible != _shownCounters)) {

@@ -19,6 +19,7 @@ namespace Engine::UI {
 class Button;
 class Canvas;
 class Image;
+class RectTransform;
 class Sprite;
 class Text;
 } // namespace Engine::UI
@@ -70,11 +71,9 @@ private:
 class FloorLoopHud : public Engine::Component {
 public:
     static constexpr int32_t Slots = 5;
-    static constexpr int32_t Counters = 8;
+    static constexpr int32_t Counters = 10;                 // 8 and 9 are built but never shown
     static constexpr float SlotSize = 180.0f;
     static constexpr float PanelHeight = 260.0f;
-    static constexpr float CounterInset = 60.0f;     // Screen pixels: where the HUD controller's rays aim
-    static constexpr float CounterSpacing = 50.0f;
     static void Fields(Engine::UI::Binder<FloorLoopHud>& b);
 
     // The HUD controller hands the services over once both it and the HUD exist.
@@ -91,6 +90,10 @@ public:
     Engine::UI::Text& PriceTag() const { return *_priceTag; }
     Engine::UI::Text& PointsText() const { return *_points; }
     Engine::UI::Text& ResourceText(int32_t index) const { return *_resources[static_cast<size_t>(index)]; }
+    Engine::UI::Image& ResourceIcon(int32_t index) const { return *_resourceIcons[static_cast<size_t>(index)]; }
+    Engine::UI::Image& CoinIcon() const { return *_coinIcon; }
+    Engine::UI::RectTransform& ResourceRow() const { return *_resourceRow; }
+    float ResourceCounterWidth() const { return _resourceCounterWidth; }   // The row's spacing
     Engine::UI::Canvas& GetCanvas() const { return *_canvas; }
     int32_t Redraws() const { return _redraws; }     // Times the quick-build row was laid out anew
 
@@ -105,6 +108,7 @@ private:
     void RefreshFastUpgrade();
     void RefreshCounters();
     void PlaceCounters();
+    void SetResourcesCount(int32_t count);
     std::shared_ptr<const Engine::UI::Sprite> IconOf(const TypeFloor& type, bool bw) const;
 
     UIController* _ui = nullptr;
@@ -121,6 +125,12 @@ private:
     Engine::UI::Text* _points = nullptr;
     Engine::Transform* _topBar = nullptr;                   // The shop holds it while open
     std::vector<Engine::UI::Text*> _resources;
+    std::vector<Engine::UI::Image*> _resourceIcons;
+    Engine::UI::RectTransform* _resourceRow = nullptr;
+    Engine::UI::Image* _coinIcon = nullptr;
+    float _resourceCounterWidth = 0.0f;
+    float _placedWidth = -1.0f;
+    int32_t _iconsShown = -1;
     Engine::UI::Text* _hard = nullptr;
     CounterTextInt* _hardCounter = nullptr;
     Engine::UI::Image* _ring = nullptr;
@@ -135,7 +145,6 @@ private:
     TypeFloor* _shownUpgrade = nullptr;
     double _shownUpgradePrice = -1.0;
     int32_t _shownRow = -1;
-    float _placedScale = 0.0f;
     int32_t _redraws = 0;
     bool _complete = false;
     bool _prepared = false;

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
+#include "ui/FlyingCoins.h"
 #include "ui/CurveMesh.h"
 #include "ui/Darker.h"
 #include "ui/FloorLoopHud.h"
@@ -41,6 +42,7 @@
 #include "ui/PulseButton.h"
 #include "ui/QuitConfirmPopup.h"
 #include "ui/SideButtons.h"
+#include "ui/TextPoint.h"
 #include "ui/TimeToAd.h"
 #include "ui/UIController.h"
 #include "tower/CubeMesh.h"
@@ -93,6 +95,10 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<SettingsPopup>("SettingsPopup");
     LayoutTypes::Register<NotEnoughPopup>("NotEnoughPopup");
     LayoutTypes::Register<Darker>("Darker");
+    LayoutTypes::Register<FlyingCoins>("FlyingCoins");
+    LayoutTypes::Register<TextPoint>("TextPoint");
+    LayoutTypes::Register<TextPointIcon>("TextPointIcon");
+    LayoutTypes::Register<RisingTexts>("RisingTexts");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
 }

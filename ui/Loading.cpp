@@ -35,20 +35,22 @@ void Loading::Awake() {
     auto target = std::make_shared<Engine::RenderTexture>(256, 256);
     _camera->SetTargetTexture(target);
     _view->SetTexture(target);
+    if (_block) SetBlock(_block);   // handed over before the overlay first woke
 }
 
 void Loading::SetBlock(CubeMesh* block) {
     _block = block;
-    if (!_block || !_rig) return;
+    if (!_block) return;
     Engine::GameObject& o = _block->GetGameObject();
-    o.SetParent(_rig, false);
-    o.GetTransform().SetLocalPosition({0.0f, 0.0f, 3.2f});
-    o.GetTransform().SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
     std::function<void(Engine::GameObject&)> layer = [&](Engine::GameObject& g) {
         g.SetLayer(Engine::Layers::Blocks);
         for (Engine::GameObject* c : g.Children()) layer(*c);
     };
-    layer(o);
+    layer(o);   // out of the main camera's sight at once
+    if (!_rig) return;
+    o.SetParent(_rig, false);
+    o.GetTransform().SetLocalPosition({0.0f, 0.0f, 3.2f});
+    o.GetTransform().SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
 }
 
 void Loading::Construct(ResourcesController& resources, Localization& localization) {

@@ -1,6 +1,7 @@
 #include "ui/NoInternet.h"
 
 #include "core/Localization.h"
+#include "engine/Network.h"
 #include "engine/Time.h"
 #include "engine/ui/Text.h"
 
@@ -23,7 +24,7 @@ void NoInternet::Start() {
 void NoInternet::Update() { Follow(); }
 
 void NoInternet::Follow() {
-    bool wanted = _isReachable ? !_isReachable() : false;
+    bool wanted = !(_isReachable ? _isReachable() : Engine::Network::IsReachable());
     if (wanted != _isForegroundShown) {
         _isForegroundShown = wanted;
         if (_foreground) _foreground->SetActive(wanted);

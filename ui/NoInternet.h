@@ -19,7 +19,7 @@ class NoInternet : public Engine::Injectable<NoInternet> {
 public:
     static void Fields(Engine::UI::Binder<NoInternet>& b);
     void Construct(Localization& localization);
-    // Where reachability is read (the engine's network state once the scene wires it); reachable when unset.
+    // Where reachability is read (tests); the engine's network state when unset.
     void SetReachability(std::function<bool()> isReachable) { _isReachable = std::move(isReachable); }
     bool IsForegroundShown() const { return _isForegroundShown; }
 

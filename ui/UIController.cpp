@@ -14,6 +14,11 @@
 #include "tower/BuildQueueSystem.h"
 #include "tower/FloorTypesSystem.h"
 #include "tower/TypeFloor.h"
+#include "core/SoundController.h"
+#include "ui/FlyingCoins.h"
+#include "ui/Loading.h"
+#include "ui/TimeToAd.h"
+#include "ui/TextPoint.h"
 #include "ui/CounterText.h"
 #include "ui/Darker.h"
 #include "ui/FloorLoopHud.h"
@@ -171,6 +176,54 @@ void UIController::ShowTournamentWinPopup(int place, std::function<void(float, f
 void UIController::HideTournamentWinPopup() {
     _winPlace = -1;
     if (TournamentWinPopup* popup = TournamentWinWindow(); popup && popup->IsShown()) popup->Hide();
+}
+
+void UIController::PullCoins(glm::vec2 from, const std::vector<int32_t>& resources, std::function<void()> arrived, PullCoinType type) {
+    _coinFlights.push_back({from, type});
+    if (_holdCoinFlights) {
+        _flightsInAir.push_back(std::move(arrived));
+        return;
+    }
+    if (!_flights) {
+        if (arrived) arrived();
+        return;
+    }
+    if (_resolver) {
+        if (auto* sound = _resolver->TryResolve<SoundController>()) sound->PlayCollectReward();
+    }
+    _flights->Fly(from, resources, std::move(arrived), type);
+}
+
+void UIController::ShowLoading() {
+    _loading = true;
+    if (_loadingView) _loadingView->Show();
+}
+
+void UIController::HideLoading() {
+    _loading = false;
+    if (_loadingView) _loadingView->Hide();
+}
+
+void UIController::ShowTimeToAd(float seconds) {
+    if (_timeToAdShown) return;
+    _timeToAdShown = true;
+    _timeToAdSeconds = seconds;
+    if (_timeToAd) _timeToAd->Show(seconds);
+}
+
+void UIController::HideTimeToAd() {
+    _timeToAdShown = false;
+    if (_timeToAd) _timeToAd->Hide();
+}
+
+void UIController::ShowCointText(glm::vec3 screen, double value) {
+    if (_risingTexts) _risingTexts->Show(screen, value, -1);
+    Record(HudCall::ShowCointText, -1, value);
+}
+
+void UIController::ShowResourceText(glm::vec3 screen, double value, int32_t index) {
+    if (_risingTexts) _risingTexts->Show(screen, value, index);
+    Record(HudCall::ShowResourceText, index, value);
 }
 
 void UIController::ShowOverDarkerOverUI(Opener opener) { ShowOverDarkerOverUI(std::move(opener), glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)); }

@@ -38,6 +38,10 @@ namespace Keldrin {
 class AmbientMusic;
 class BonusesSystem;
 class BuildQueueSystem;
+class FlyingCoins;
+class Loading;
+class TimeToAd;
+class RisingTexts;
 class CounterText;
 class CounterTextInt;
 class Darker;
@@ -108,15 +112,12 @@ public:
         glm::vec2 From;
         PullCoinType Type;
     };
-    // A flight's arrival runs at once, or when LandCoinFlights is called while flights are held.
-    void PullCoins(glm::vec2 from, std::function<void()> arrived, PullCoinType type) {
-        _coinFlights.push_back({from, type});
-        if (_holdCoinFlights) {
-            _flightsInAir.push_back(std::move(arrived));
-        } else if (arrived) {
-            arrived();
-        }
-    }
+    // A coin flight from a screen point (Part of the main canvas's flights); without the canvas, or
+    // while flights are held, the arrival runs at once or when LandCoinFlights is called.
+    void PullCoins(glm::vec2 from, std::function<void()> arrived, PullCoinType type) { PullCoins(from, {}, std::move(arrived), type); }
+    void PullCoins(glm::vec2 from, const std::vector<int32_t>& resources, std::function<void()> arrived, PullCoinType type);
+    void SetFlyingCoins(FlyingCoins* flights) { _flights = flights; }
+    FlyingCoins* Flights() const { return _flights; }
     void HoldCoinFlights(bool hold) { _holdCoinFlights = hold; }
     void LandCoinFlights() {
         std::vector<std::function<void()>> landing;
@@ -196,6 +197,7 @@ public:
     // top-left corner); flying coins and pickups aim at them.
     Engine::Ray PointsCounterPos() const;
     Engine::Ray GetCounterPos(int32_t index) const;
+    glm::vec2 GetCoinIconScreenPosition() const;             // The coin counter icon's screen point
     void HoldOn();
     void HoldOff();
     void HideGlobalProgress();
@@ -232,11 +234,9 @@ public:
     void UpdateBlocksMaterial(std::shared_ptr<Engine::Material> material) { _blocksMaterial = std::move(material); }
     const std::shared_ptr<Engine::Material>& BlocksMaterial() const { return _blocksMaterial; }
     // Rising value texts at a screen point: coins (index -1), or resource index with its icon.
-    void ShowCointText(glm::vec3 screen, double value) { (void)screen; Record(HudCall::ShowCointText, -1, value); }
-    void ShowResourceText(glm::vec3 screen, double value, int32_t index) {
-        (void)screen;
-        Record(HudCall::ShowResourceText, index, value);
-    }
+    void ShowCointText(glm::vec3 screen, double value);
+    void ShowResourceText(glm::vec3 screen, double value, int32_t index);
+    void SetRisingTexts(RisingTexts* texts) { _risingTexts = texts; }
 
     // The gem shop, a direct menu: its close button is the back key's target while it is open.
     void OpenShop(Shop::ScrollToPlace place);
@@ -314,12 +314,14 @@ public:
     int32_t Notices() const { return _notices; }
     void StartTutorial(int tutorialSteps, int tutorialStepsAll) { _tutorialStarts.emplace_back(tutorialSteps, tutorialStepsAll); }
     const std::vector<std::pair<int, int>>& TutorialStarts() const { return _tutorialStarts; }
-    void ShowLoading() { _loading = true; }
-    void HideLoading() { _loading = false; }
+    void ShowLoading();
+    void HideLoading();
     bool IsLoadingShown() const { return _loading; }
     // The interstitial countdown label ("Ad in 3..."); showing it while shown changes nothing.
-    void ShowTimeToAd(float seconds) { if (!_timeToAdShown) { _timeToAdShown = true; _timeToAdSeconds = seconds; } }
-    void HideTimeToAd() { _timeToAdShown = false; }
+    void ShowTimeToAd(float seconds);
+    void HideTimeToAd();
+    // The main canvas's loading overlay and countdown label; without them only the state is kept.
+    void SetOverlays(Loading* loading, TimeToAd* timeToAd) { _loadingView = loading; _timeToAd = timeToAd; }
     bool IsTimeToAdShown() const { return _timeToAdShown; }
     float TimeToAdSeconds() const { return _timeToAdSeconds; }
 
@@ -366,8 +368,7 @@ public:
     // A coin or gem flight from a screen point with the resources it carries; arrived runs as the
     // icons reach the counter.
     void PullCoins(float x, float y, std::vector<int32_t> resources, std::function<void()> arrived, PullCoinType type) {
-        (void)resources;
-        PullCoins(glm::vec2(x, y), std::move(arrived), type);
+        PullCoins(glm::vec2(x, y), resources, std::move(arrived), type);
     }
 
 private:
@@ -473,6 +474,10 @@ private:
     std::vector<CoinFlight> _coinFlights;
     std::vector<std::function<void()>> _flightsInAir;
     bool _holdCoinFlights = false;
+    FlyingCoins* _flights = nullptr;
+    RisingTexts* _risingTexts = nullptr;
+    Loading* _loadingView = nullptr;
+    TimeToAd* _timeToAd = nullptr;
     std::deque<RewardPopup> _rewardPopups;
     MilestoneLandmarkPopup* RewardPopupView();
     void QueueRewardPopup();

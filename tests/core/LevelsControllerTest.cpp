@@ -807,6 +807,7 @@ TEST_F(FloorEndTest, StepsRunInTheirOrder) {
     EXPECT_TRUE(Game<MilestonesSystem>().ReachedIds().empty());
     EXPECT_EQ(Game<MilestonesSystem>().Current(), &Milestones::Space);
     Game<UIController>().PressRewardPopup({0.0f, 0.0f});
+    Frames(13, 0.1);   // the gems' flight pays 1.2 s after its first icon
     EXPECT_EQ(Game<MilestonesSystem>().ReachedIds(), (OrderedSet<int32_t>{Milestones::Clouds.Id}));
     EXPECT_EQ(PlayerFloors(tournament), 8);
     EXPECT_EQ(tournament.Current->Players[0].Floors, 9);

@@ -33,6 +33,8 @@ protected:
         LevelsController::SetReachability([] { return true; });
         Install();
         LoadGameScene();
+        // These tests follow the payments, not the flights: coins land at once, as without a HUD.
+        Ui().SetFlyingCoins(nullptr);
         Frames(1);
     }
     void TearDown() override {

@@ -1,5 +1,5 @@
 # Packs the planted save into a fresh folder with the consent answer, then takes the HUD's picture
-# and the picture of the back key's quit question.
+# the picture of the back key's quit question, and the cover of a run that goes offline.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
 set(D ${OUT}/data)
@@ -17,3 +17,5 @@ set(ENV{SDL_VIDEODRIVER} offscreen)
 run_tool(${KELDRIN} --data-dir ${D} --services ${SERVICES} --fixed-dt 0.05 --frames 120 --screenshot ${OUT}/hud.png)
 run_tool(${KELDRIN} --data-dir ${D} --services ${SERVICES} --fixed-dt 0.05 --frames 120 --script ${SCRIPT}
   --screenshot ${OUT}/back.png)
+# Offline from 2 s on: the no-connection cover over everything.
+run_tool(${KELDRIN} --data-dir ${D} --services ${OFFLINE} --fixed-dt 0.05 --frames 120 --screenshot ${OUT}/offline.png)

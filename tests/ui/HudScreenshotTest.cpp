@@ -1,5 +1,5 @@
-// The pictures of a saved game taken by the hud.runs run: the HUD over the tower, and the quit
-// question the back key raises over the dimmed HUD.
+// The pictures of a saved game taken by the hud.runs run: the HUD over the tower, the quit
+// question the back key raises over the dimmed HUD, and the cover of a run gone offline.
 #include "support/Screenshot.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ const Colour Gold = [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.55f && c.b < 
 const Colour Magenta = [](glm::vec3 c) { return c.r > 0.5f && c.b > 0.45f && c.g < 0.45f; };
 const Colour Navy = [](glm::vec3 c) { return c.b > c.r + 0.08f && c.r < 0.35f && c.b < 0.6f; };
 const Colour White = [](glm::vec3 c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; };
+const Colour Red = [](glm::vec3 c) { return c.r > 0.75f && c.g < 0.4f && c.b < 0.4f; };
 
 std::string Shot(const char* name) {
     const char* folder = std::getenv("KELDRIN_HUD_SHOTS");
@@ -64,6 +65,20 @@ TEST(HudScreenshot, TheBackKeyAsksToQuitOverTheDimmedHud) {
     const glm::vec3 skyDim = back.At({static_cast<float>(back.width) - 4.0f, static_cast<float>(back.height) - 4.0f});
     EXPECT_GT(skyLit.b - skyDim.b, 0.2f);
     EXPECT_LT(Share(back, {0.0f, 0.02f}, {0.14f, 0.09f}, Gold), 0.05f);
+}
+
+TEST(HudScreenshot, OfflineTheCoverStandsOverEverything) {
+    if (Shot("offline.png").empty()) GTEST_SKIP() << "taken by the hud.runs test";
+    TestSupport::Png hud, offline;
+    ASSERT_TRUE(hud.Load(Shot("hud.png")));
+    ASSERT_TRUE(offline.Load(Shot("offline.png")));
+    EXPECT_GT(Share(offline, {0.2f, 0.38f}, {0.8f, 0.40f}, White), 0.9f);   // The panel
+    EXPECT_GT(Share(offline, {0.4f, 0.4f}, {0.6f, 0.5f}, Red), 0.02f);      // The crossed wifi
+    // Under the veil the sky and the coin are dark.
+    const glm::vec3 skyLit = hud.At({static_cast<float>(hud.width) - 4.0f, static_cast<float>(hud.height) - 4.0f});
+    const glm::vec3 skyDim = offline.At({static_cast<float>(offline.width) - 4.0f, static_cast<float>(offline.height) - 4.0f});
+    EXPECT_GT(skyLit.b - skyDim.b, 0.3f);
+    EXPECT_LT(Share(offline, {0.0f, 0.02f}, {0.14f, 0.09f}, Gold), 0.02f);
 }
 
 } // namespace
