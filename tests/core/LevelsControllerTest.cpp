@@ -227,7 +227,8 @@ TEST_F(GameRunTest, AWaitingOfflineGrantHoldsTheSaveUntilItsCoinsLand) {
     EXPECT_FALSE(Levels().IsSavingScheduled());
 
     Game<UIController>().ChooseOffline(OfflineProgress::ClickAction::Nothing, {0.0f, 0.0f});
-    EXPECT_FALSE(Game<OfflineProgressSystem>().IsGrantWaiting());
+    // The grant is paid when its coins land in the counter.
+    EXPECT_TRUE(WaitFor([&] { return !Game<OfflineProgressSystem>().IsGrantWaiting(); }));
     EXPECT_TRUE(Levels().IsSavingScheduled());
     EXPECT_TRUE(WaitFor([&] { return SaveFormat::Read(SaveFiles::Main()).Locations[0].NextFloors.empty(); }));
     EndRun();
