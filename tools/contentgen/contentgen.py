@@ -19,6 +19,7 @@ import atlas  # noqa: E402
 import blocks  # noqa: E402
 import consent  # noqa: E402
 import effects  # noqa: E402
+import floortypes  # noqa: E402
 import layouts  # noqa: E402
 import models  # noqa: E402
 import paintings  # noqa: E402
@@ -133,6 +134,7 @@ def main():
 
     # Interface sprites: the atlases, the rich-text sheets, the floor-type sets and the icons.
     ui.write_all(root, list(layouts.GROUPS))
+    floortypes.write_all(root)
     consent.write_all(root)
     colours = ["#f28c28", "#4a6fa5", "#5fae4a", "#e53935", "#7b4bff", "#c0392b", "#29c5d6", "#9b1c2e"]
     assets = tables.scene_assets(list(layouts.GROUPS))
