@@ -33,6 +33,7 @@ public:
     void UpdateCurrentFloorIcon(std::shared_ptr<const Engine::UI::Sprite> icon);
     void UpdateCurrentFloorColor(const glm::vec4& color);
     Engine::UI::Image* CurrentFloorIcon() const { return _currentFloorIcon; }
+    void SetCurrentFloorIcon(Engine::UI::Image* icon) { _currentFloorIcon = icon; }   // The ring's icon, from the HUD
     void SetEndWorldPosition(glm::vec3 position) { _end = glm::vec2(position); }
     void Reset();
 

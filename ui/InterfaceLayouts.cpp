@@ -4,6 +4,7 @@
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurveMesh.h"
+#include "ui/FloorTypeLayouts.h"
 #include "ui/Loading.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
@@ -35,6 +36,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
+    RegisterFloorTypeLayoutTypes();
 }
 
 } // namespace Keldrin

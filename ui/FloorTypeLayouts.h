@@ -1,0 +1,8 @@
+#pragma once
+// Registers the floor-type screens' components for layout files.
+
+namespace Keldrin {
+
+void RegisterFloorTypeLayoutTypes();
+
+} // namespace Keldrin
