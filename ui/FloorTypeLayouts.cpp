@@ -2,8 +2,14 @@
 
 #include "core/SoundController.h"
 #include "engine/ui/Layout.h"
+#include "ui/BuildMenu.h"
 #include "ui/ClickAndHold.h"
 #include "ui/FloorsQueue.h"
+#include "ui/TypeFloorItem.h"
+#include "ui/UIController.h"
+#include "core/Localization.h"
+#include "tower/BuildQueueSystem.h"
+#include "tower/FloorTypesSystem.h"
 
 namespace Keldrin {
 
@@ -11,6 +17,8 @@ void RegisterFloorTypeLayoutTypes() {
     using Engine::UI::LayoutTypes;
     LayoutTypes::Register<ClickAndHold>("ClickAndHold");
     LayoutTypes::Register<FloorsQueue>("FloorsQueue");
+    LayoutTypes::Register<BuildMenu>("BuildMenu");
+    LayoutTypes::Register<TypeFloorItem>("TypeFloorItem");
 }
 
 } // namespace Keldrin

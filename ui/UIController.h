@@ -18,7 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,6 +29,7 @@ class Material;
 namespace Engine::UI {
 class Button;
 class Image;
+struct Sprite;
 } // namespace Engine::UI
 
 namespace Keldrin {
@@ -41,6 +42,7 @@ class CounterTextInt;
 class Darker;
 class MessagePopup;
 class QuitConfirmPopup;
+class ResourcesController;
 class FloorLoopHud;
 class FloorTypesSystem;
 class Localization;
@@ -224,6 +226,14 @@ public:
         Record(HudCall::ShowResourceText, index, value);
     }
 
+    // Colours and icons of the floor types 0 to 7: the light colour of names, the strong colour of
+    // backgrounds (as text and parsed), and the medium icon (none without resources).
+    static constexpr int32_t FloorTypeColors = 8;
+    static std::string_view GetLightColor(int32_t index);
+    static std::string_view GetBackColor(int32_t index);
+    static glm::vec4 GetBackgroundColor(int32_t index);
+    std::shared_ptr<const Engine::UI::Sprite> GetFloorPreview(int32_t index);
+
     // The economy the floor loop shows.
     // Stores the balance; the coin counter shows it once, after the frame.
     void UpdatePoints(ManagedDouble points) {
@@ -326,6 +336,8 @@ public:
 
 private:
     void LinkHud();
+    ResourcesController* FloorIcons();
+    ResourcesController* _resourcesController = nullptr;
     std::shared_ptr<Engine::Material> _blocksMaterial;
     void OnBackKey();
     void RunOpener(Opener& opener);

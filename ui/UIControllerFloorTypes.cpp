@@ -1,0 +1,53 @@
+// The floor-type half of the HUD controller: the colour tables and icons the floor-type widgets read.
+#include "ui/UIController.h"
+
+#include "engine/ui/RichText.h"
+#include "engine/ui/Sprite.h"
+#include "tower/ResourcesController.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Keldrin {
+namespace {
+
+constexpr std::array<std::string_view, UIController::FloorTypeColors> Colors = {
+    "#C6F3C4", "#FFFFCA", "#C8FCFF", "#FFE3BB", "#FAD8FF", "#CCF8EE", "#C3D6FD", "#EFFFD8"};
+constexpr std::array<std::string_view, UIController::FloorTypeColors> ColorsBack = {
+    "#92FF2A", "#FFEB20", "#00AAFF", "#FF9600", "#D54EFF", "#21FFCC", "#627BFF", "#AFFF00"};
+
+const std::array<glm::vec4, UIController::FloorTypeColors>& BackgroundColors() {
+    static const std::array<glm::vec4, UIController::FloorTypeColors> colors = [] {
+        std::array<glm::vec4, UIController::FloorTypeColors> out{};
+        for (size_t i = 0; i < out.size(); ++i) Engine::UI::RichText::ParseColor(ColorsBack[i], out[i]);
+        return out;
+    }();
+    return colors;
+}
+
+// The tables hold types 0 to 7; anything else reads the nearest end rather than past it.
+size_t Clamp(int32_t index) {
+    return static_cast<size_t>(std::clamp(index, 0, UIController::FloorTypeColors - 1));
+}
+
+} // namespace
+
+std::string_view UIController::GetLightColor(int32_t index) { return Colors[Clamp(index)]; }
+
+std::string_view UIController::GetBackColor(int32_t index) { return ColorsBack[Clamp(index)]; }
+
+glm::vec4 UIController::GetBackgroundColor(int32_t index) { return BackgroundColors()[Clamp(index)]; }
+
+ResourcesController* UIController::FloorIcons() {
+    if (!_resourcesController && _resolver) _resourcesController = _resolver->TryResolve<ResourcesController>();
+    if (!_resourcesController) _resourcesController = GetGameObject().GetScene().FindComponent<ResourcesController>(true);
+    return _resourcesController;
+}
+
+std::shared_ptr<const Engine::UI::Sprite> UIController::GetFloorPreview(int32_t index) {
+    ResourcesController* resources = FloorIcons();
+    if (!resources || index < 0 || static_cast<size_t>(index) >= resources->FloorsIcons().size()) return nullptr;
+    return resources->FloorsIcons()[static_cast<size_t>(index)].Medium;
+}
+
+} // namespace Keldrin
