@@ -14,6 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/FloorLoopHud.h"
+#include "ui/FloorsQueue.h"
+#include "engine/ui/Button.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
 #include "services/Analytics.h"
@@ -263,7 +265,8 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<DoubleMoneyPopup>();
         object.SetActive(false);
     }
-    {
+    if (!canvas.GetComponentInChildren<BuildMenu>(true)) {
+        // Only when the main canvas failed to load: the scope still needs to find one.
         auto& object = Engine::GameObject::Create("BuildMenu", &canvas);
         object.AddComponent<BuildMenu>();
         object.SetActive(false);
@@ -278,7 +281,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<NotEnoughPopup>();
         object.SetActive(false);
     }
-    {
+    if (!canvas.GetComponentInChildren<FastUpgrade>(true)) {
         auto& object = Engine::GameObject::Create("FastUpgrade", &canvas);
         object.AddComponent<FastUpgrade>();
     }
@@ -338,6 +341,15 @@ void GameScenes::BuildGame(Engine::Scene&) {
         ui->SetDarkers(DarkerNamed(canvas, "_darkerOverUI"), DarkerNamed(canvas, "_darkBackground"));
         ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
         ui->SetHud(canvas.GetComponent<FloorLoopHud>());
+        UIController::FloorTypeWidgets widgets;
+        widgets.Menu = canvas.GetComponentInChildren<BuildMenu>(true);
+        widgets.Queue = canvas.GetComponentInChildren<FloorsQueue>(true);
+        widgets.Upgrade = canvas.GetComponentInChildren<FastUpgrade>(true);
+        if (Engine::Transform* add = canvas.GetTransform().Find("BottomPanel/AddNewFloor")) {
+            widgets.AddNewFloor = add->GetGameObject().GetComponent<Engine::UI::Button>();
+        }
+        if (widgets.Queue) widgets.Queue->SetEnd(canvas.GetTransform().Find("TopBar/Ring"));
+        ui->SetFloorTypeWidgets(widgets);
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

@@ -3,6 +3,7 @@
 // release, so a short tap clicks once. ShouldStop (a video is offered instead of a price) ends a
 // long hold without a click. Each click pops the button; an inactive one plays the inactive sound.
 
+#include "core/SoundController.h"
 #include "engine/Container.h"
 #include "engine/Event.h"
 #include "engine/Tween.h"
@@ -14,7 +15,6 @@ class Button;
 
 namespace Keldrin {
 
-class SoundController;
 
 class ClickAndHold : public Engine::Injectable<ClickAndHold>,
                      public Engine::UI::PointerDownHandler,

@@ -4,7 +4,9 @@
 #include "engine/ui/Layout.h"
 #include "ui/BuildMenu.h"
 #include "ui/ClickAndHold.h"
+#include "ui/FastUpgrade.h"
 #include "ui/FloorsQueue.h"
+#include "tower/ResourcesController.h"
 #include "ui/TypeFloorItem.h"
 #include "ui/UIController.h"
 #include "core/Localization.h"
@@ -18,6 +20,7 @@ void RegisterFloorTypeLayoutTypes() {
     LayoutTypes::Register<ClickAndHold>("ClickAndHold");
     LayoutTypes::Register<FloorsQueue>("FloorsQueue");
     LayoutTypes::Register<BuildMenu>("BuildMenu");
+    LayoutTypes::Register<FastUpgrade>("FastUpgrade");
     LayoutTypes::Register<TypeFloorItem>("TypeFloorItem");
 }
 

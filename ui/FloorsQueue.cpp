@@ -127,6 +127,7 @@ void FloorsQueue::RemoveFirst(bool animated) {
     FlyingImage* first = _images[0];
     if (!first) return;
     if (animated) {
+        if (_endTransform) _end = glm::vec2(_endTransform->Position());
         first->FlyToEnd(_end, [this](FlyingImage& landed) {
             if (_currentFloorIcon) _currentFloorIcon->SetSprite(landed.Image().GetSprite());
         });

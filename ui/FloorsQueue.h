@@ -35,6 +35,8 @@ public:
     Engine::UI::Image* CurrentFloorIcon() const { return _currentFloorIcon; }
     void SetCurrentFloorIcon(Engine::UI::Image* icon) { _currentFloorIcon = icon; }   // The ring's icon, from the HUD
     void SetEndWorldPosition(glm::vec3 position) { _end = glm::vec2(position); }
+    // The ring itself: its position is read when an icon leaves, so a re-laid-out HUD stays right.
+    void SetEnd(Engine::Transform* ring) { _endTransform = ring; }
     void Reset();
 
     int Size() const { return _size; }
@@ -61,6 +63,7 @@ private:
     glm::vec3 _fullScale{1.0f};
     glm::vec3 _smallScale{0.5f};
     glm::vec2 _end{0.0f};
+    Engine::Transform* _endTransform = nullptr;
     std::shared_ptr<Engine::UI::Sprite> _floorPreviewSilhouette;
     Engine::UI::Image* _currentFloorIcon = nullptr;
     std::vector<FlyingImage*> _pool;

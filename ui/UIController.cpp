@@ -12,7 +12,10 @@
 #include "tower/TypeFloor.h"
 #include "ui/CounterText.h"
 #include "ui/Darker.h"
+#include "ui/BuildMenu.h"
+#include "ui/FastUpgrade.h"
 #include "ui/FloorLoopHud.h"
+#include "ui/FloorsQueue.h"
 #include "ui/MessagePopup.h"
 #include "ui/QuitConfirmPopup.h"
 
@@ -173,7 +176,7 @@ void UIController::UpdateHard(int32_t gems) {
 }
 
 void UIController::RemoveFirstFromTheQueue(bool animated) {
-    (void)animated;
+    if (_widgets.Queue) _widgets.Queue->RemoveFirst(animated);
     if (!_queueStrip.empty()) {
         _queueStrip.erase(_queueStrip.begin());
     }
@@ -181,7 +184,7 @@ void UIController::RemoveFirstFromTheQueue(bool animated) {
 }
 
 void UIController::AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim) {
-    (void)icon, (void)isAnim;
+    if (_widgets.Queue) _widgets.Queue->Add(GetFloorPreview(index), icon, isAnim);
     _queueStrip.push_back(index);
     Record(HudCall::AddToFloorsQueue, index);
 }
@@ -189,6 +192,7 @@ void UIController::AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool
 void UIController::Reset() {
     _tasksAlert = false;
     _queueStrip.clear();
+    if (_widgets.Queue) _widgets.Queue->Reset();
     _mapAlert = false;
     _visibleCounters = 0;
     ++_version;
@@ -204,7 +208,6 @@ void UIController::ShowNotEnoughResources(int32_t index, double count, double ne
 
 void UIController::UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& types, const std::vector<ManagedDouble>& resources,
     double multiplier) {
-    (void)resources, (void)multiplier;
     int32_t highest = -1;
     for (const auto& type : types) {
         if (type && type->IsOpen && type->Index > highest) {
@@ -212,6 +215,7 @@ void UIController::UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& ty
         }
     }
     _visibleCounters = highest + 1;
+    if (_widgets.Menu) _widgets.Menu->UpdateTypes(types, resources, multiplier);
     Record(HudCall::UpdateTypes, _visibleCounters);
 }
 
@@ -244,12 +248,12 @@ void UIController::UpdateResource(int32_t index, double value, const std::vector
 
 void UIController::UpdateCanBuy(int32_t index, const std::vector<ManagedDouble>& resources,
     const std::vector<std::shared_ptr<TypeFloor>>& types) {
-    (void)resources, (void)types;
+    if (_widgets.Menu) _widgets.Menu->UpdateCanBuy(index, resources, types);
     Record(HudCall::UpdateCanBuy, index);
 }
 
 void UIController::UpdateCanBuy(const std::vector<ManagedDouble>& resources, const std::vector<std::shared_ptr<TypeFloor>>& types) {
-    (void)resources, (void)types;
+    if (_widgets.Menu) _widgets.Menu->UpdateCanBuy(resources, types);
     Record(HudCall::UpdateCanBuyAll);
 }
 
@@ -257,11 +261,13 @@ void UIController::UpdateFastUpgrade(TypeFloor& min, double pointsMultiplier, bo
     _fastUpgradeType = &min;
     _fastUpgradeMultiplier = pointsMultiplier;
     _fastUpgradeAd = isAd;
+    if (_widgets.Upgrade) _widgets.Upgrade->UpdateItem(min, pointsMultiplier, isAd);
     Record(HudCall::UpdateFastUpgrade, min.Index, isAd ? 1.0 : 0.0);
 }
 
 void UIController::UpdateNextForUnlock(TypeFloor* floor) {
     _nextForUnlock = floor;
+    if (floor && _widgets.Menu) _widgets.Menu->UpdateCanUnlock(floor->Index);
     Record(HudCall::UpdateNextForUnlock, floor ? floor->Index : -100);
 }
 

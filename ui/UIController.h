@@ -42,6 +42,11 @@ class CounterTextInt;
 class Darker;
 class MessagePopup;
 class QuitConfirmPopup;
+class BuildMenu;
+class FastUpgrade;
+class FloorsQueue;
+class NewFloorType;
+class SoundController;
 class ResourcesController;
 class FloorLoopHud;
 class FloorTypesSystem;
@@ -227,6 +232,22 @@ public:
         Record(HudCall::ShowResourceText, index, value);
     }
 
+    // The floor-type widgets of the main canvas, handed over once it is loaded; any may be none.
+    struct FloorTypeWidgets {
+        BuildMenu* Menu = nullptr;
+        FloorsQueue* Queue = nullptr;
+        Engine::UI::Button* AddNewFloor = nullptr;   // Opens the build menu
+        FastUpgrade* Upgrade = nullptr;
+        NewFloorType* Reveal = nullptr;
+    };
+    void SetFloorTypeWidgets(const FloorTypeWidgets& widgets);
+    const FloorTypeWidgets& GetFloorTypeWidgets() const { return _widgets; }
+    void OpenBuildMenu();                                    // A direct menu over the dark background
+    void CloseBuildMenu();
+    bool IsBuildMenuShown() const;
+    // The odd floor's icon in front of the queue strip.
+    void AddAsFirstToFloorsQueue(std::shared_ptr<const Engine::UI::Sprite> icon);
+
     // Colours and icons of the floor types 0 to 7: the light colour of names, the strong colour of
     // backgrounds (as text and parsed), and the medium icon (none without resources).
     static constexpr int32_t FloorTypeColors = 8;
@@ -338,6 +359,9 @@ private:
     void LinkHud();
     ResourcesController* FloorIcons();
     ResourcesController* _resourcesController = nullptr;
+    SoundController* Sound();
+    SoundController* _sound = nullptr;
+    FloorTypeWidgets _widgets;
     std::shared_ptr<Engine::Material> _blocksMaterial;
     void OnBackKey();
     void RunOpener(Opener& opener);

@@ -1,9 +1,18 @@
 // The floor-type half of the HUD controller: the colour tables and icons the floor-type widgets read.
 #include "ui/UIController.h"
 
+#include "core/AmbientMusic.h"
+#include "core/SoundController.h"
+#include "core/TowerState.h"
+#include "core/Vibration.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
+#include "services/Analytics.h"
 #include "tower/ResourcesController.h"
+#include "ui/BuildMenu.h"
+#include "ui/Darker.h"
+#include "ui/FloorsQueue.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +57,43 @@ std::shared_ptr<const Engine::UI::Sprite> UIController::GetFloorPreview(int32_t 
     ResourcesController* resources = FloorIcons();
     if (!resources || index < 0 || static_cast<size_t>(index) >= resources->FloorsIcons().size()) return nullptr;
     return resources->FloorsIcons()[static_cast<size_t>(index)].Medium;
+}
+
+SoundController* UIController::Sound() {
+    if (!_sound && _resolver) _sound = _resolver->TryResolve<SoundController>();
+    return _sound;
+}
+
+void UIController::SetFloorTypeWidgets(const FloorTypeWidgets& widgets) {
+    _widgets = widgets;
+    if (_widgets.AddNewFloor) _widgets.AddNewFloor->OnClick().Add([this] { OpenBuildMenu(); });
+    if (_widgets.Menu && _widgets.Menu->CloseButton()) _widgets.Menu->CloseButton()->OnClick().Add([this] { CloseBuildMenu(); });
+}
+
+bool UIController::IsBuildMenuShown() const { return _widgets.Menu && _widgets.Menu->GetGameObject().ActiveSelf(); }
+
+void UIController::OpenBuildMenu() {
+    if (!_widgets.Menu || IsBuildMenuShown()) return;
+    _widgets.Menu->GetGameObject().SetActive(true);
+    if (_darkBackground) _darkBackground->Show();
+    if (auto* sound = Sound()) sound->PlayOpenMenu();
+    if (auto* music = Music()) music->TurnDown();
+    auto* state = _resolver ? _resolver->TryResolve<TowerState>() : nullptr;
+    Analytics::OpenBuildMenu(state ? static_cast<int>(state->LevelsCount) : _levelsCounter);
+    _lastHide = _widgets.Menu->CloseButton();
+}
+
+void UIController::CloseBuildMenu() {
+    if (!_widgets.Menu) return;
+    _widgets.Menu->GetGameObject().SetActive(false);
+    if (_darkBackground) _darkBackground->Hide();
+    if (auto* sound = Sound()) sound->PlayCloseMenu();
+    if (auto* music = Music()) music->TurnUp();
+    Vibration::Close();
+}
+
+void UIController::AddAsFirstToFloorsQueue(std::shared_ptr<const Engine::UI::Sprite> icon) {
+    if (_widgets.Queue) _widgets.Queue->AddFirst(std::move(icon));
 }
 
 } // namespace Keldrin
