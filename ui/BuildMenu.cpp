@@ -46,7 +46,7 @@ void BuildMenu::CreateCards() {
         if (!item) throw std::runtime_error("[BuildMenu] The card template has no TypeFloorItem");
         if (!_resolver) item->Construct(*_ui, *_localization);
         item->OnBuild().Add([this](TypeFloor& type, Engine::UI::Image* icon) {
-            if (_linked) _buildQueue->Click(type, icon, AddToQueueSource::BuildMenu);
+            if (_linked && _buildQueue.IsSet()) _buildQueue->Click(type, icon, AddToQueueSource::BuildMenu);
         });
         _items[static_cast<size_t>(i)] = item;
     }
@@ -55,7 +55,7 @@ void BuildMenu::CreateCards() {
 
 void BuildMenu::OnEnable() {
     _isShow = true;
-    if (_linked && _floorTypes->IsInitialized()) _floorTypes->OpenedBuildMenu();
+    if (_linked && _floorTypes.IsSet() && _floorTypes->IsInitialized()) _floorTypes->OpenedBuildMenu();
 }
 
 void BuildMenu::OnDisable() { _isShow = false; }

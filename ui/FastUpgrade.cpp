@@ -152,7 +152,7 @@ void FastUpgrade::Draw(const CardState& s) {
 }
 
 void FastUpgrade::Clicked() {
-    if (_linked) {
+    if (_linked && _floorTypes.IsSet()) {
         if (TypeFloor* cheapest = _floorTypes->Cheapest()) _floorTypes->ClickUpgrade(*cheapest, UpgradeSource::Fast);
     }
     for (Scaler* scaler : _upgradeScalers) {
