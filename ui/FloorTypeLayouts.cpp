@@ -1,7 +1,9 @@
 #include "ui/FloorTypeLayouts.h"
 
 #include "core/SoundController.h"
+#include "engine/Log.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "ui/BuildMenu.h"
 #include "ui/ClickAndHold.h"
 #include "ui/FastUpgrade.h"
@@ -22,6 +24,16 @@ void RegisterFloorTypeLayoutTypes() {
     LayoutTypes::Register<BuildMenu>("BuildMenu");
     LayoutTypes::Register<FastUpgrade>("FastUpgrade");
     LayoutTypes::Register<TypeFloorItem>("TypeFloorItem");
+}
+
+void RegisterRichTextSheets() {
+    for (const char* name : {"coin_icon", "floors_icons", "resources_icons"}) {
+        try {
+            Engine::UI::Text::GlobalSprites().Add(Engine::UI::Layout::Sheet(name));
+        } catch (const std::exception& e) {
+            Engine::Log::Exception(e, std::string("[Interface] No rich-text sheet \"") + name + "\":");
+        }
+    }
 }
 
 } // namespace Keldrin

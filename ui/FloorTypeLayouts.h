@@ -4,5 +4,7 @@
 namespace Keldrin {
 
 void RegisterFloorTypeLayoutTypes();
+// The named sheets of rich text ("coin_icon", "floors_icons", "resources_icons"), from the resources in use.
+void RegisterRichTextSheets();
 
 } // namespace Keldrin

@@ -23,6 +23,7 @@ namespace Keldrin {
 void RegisterInterfaceLayoutTypes() {
     // "<sprite=0>" in HUD texts is the coin, 2 the gem, 3 the video.
     Engine::UI::Layout::SetDefaultTextSheet("TextIcons");
+    RegisterRichTextSheets();
     static bool registered = false;
     if (registered) return;
     registered = true;
