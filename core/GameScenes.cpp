@@ -306,7 +306,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         auto& object = Engine::GameObject::Create("DoubleSpeedTimer", &canvas);
         object.AddComponent<DoubleSpeedTimer>();
     }
-    {
+    if (!canvas.GetComponentInChildren<NewFloorType>(true)) {
         auto& object = Engine::GameObject::Create("NewFloorType", &canvas);
         object.AddComponent<NewFloorType>();
         object.SetActive(false);
@@ -345,6 +345,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         widgets.Menu = canvas.GetComponentInChildren<BuildMenu>(true);
         widgets.Queue = canvas.GetComponentInChildren<FloorsQueue>(true);
         widgets.Upgrade = canvas.GetComponentInChildren<FastUpgrade>(true);
+        widgets.Reveal = canvas.GetComponentInChildren<NewFloorType>(true);
         if (Engine::Transform* add = canvas.GetTransform().Find("BottomPanel/AddNewFloor")) {
             widgets.AddNewFloor = add->GetGameObject().GetComponent<Engine::UI::Button>();
         }

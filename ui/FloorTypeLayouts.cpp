@@ -8,6 +8,7 @@
 #include "ui/ClickAndHold.h"
 #include "ui/FastUpgrade.h"
 #include "ui/FloorsQueue.h"
+#include "ui/NewFloorType.h"
 #include "tower/ResourcesController.h"
 #include "ui/TypeFloorItem.h"
 #include "ui/UIController.h"
@@ -23,6 +24,7 @@ void RegisterFloorTypeLayoutTypes() {
     LayoutTypes::Register<FloorsQueue>("FloorsQueue");
     LayoutTypes::Register<BuildMenu>("BuildMenu");
     LayoutTypes::Register<FastUpgrade>("FastUpgrade");
+    LayoutTypes::Register<NewFloorType>("NewFloorType");
     LayoutTypes::Register<TypeFloorItem>("TypeFloorItem");
 }
 

@@ -272,7 +272,8 @@ void UIController::UpdateNextForUnlock(TypeFloor* floor) {
 }
 
 void UIController::FirstOpen(int32_t index, TypeFloor& type, double pointsMultiplier) {
-    (void)type, (void)pointsMultiplier;
+    if (index >= Count) return;   // No counter, no reveal
+    RevealNewType(index, type, pointsMultiplier);
     if (index >= 0 && index + 1 > _visibleCounters) {
         _visibleCounters = index + 1;
     }

@@ -243,6 +243,8 @@ public:
     void SetFloorTypeWidgets(const FloorTypeWidgets& widgets);
     const FloorTypeWidgets& GetFloorTypeWidgets() const { return _widgets; }
     void OpenBuildMenu();                                    // A direct menu over the dark background
+    // The reveal of a type opened for the first time: none for type 0 or a type without a big icon.
+    void RevealNewType(int32_t index, const TypeFloor& type, double pointsMultiplier);
     void CloseBuildMenu();
     bool IsBuildMenuShown() const;
     // The odd floor's icon in front of the queue strip.

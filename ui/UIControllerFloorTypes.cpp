@@ -13,6 +13,10 @@
 #include "ui/BuildMenu.h"
 #include "ui/Darker.h"
 #include "ui/FloorsQueue.h"
+#include "ui/NewFloorType.h"
+#include "core/Extensions.h"
+#include "core/Localization.h"
+#include "tower/TypeFloor.h"
 
 #include <algorithm>
 #include <array>
@@ -94,6 +98,17 @@ void UIController::CloseBuildMenu() {
 
 void UIController::AddAsFirstToFloorsQueue(std::shared_ptr<const Engine::UI::Sprite> icon) {
     if (_widgets.Queue) _widgets.Queue->AddFirst(std::move(icon));
+}
+
+void UIController::RevealNewType(int32_t index, const TypeFloor& type, double pointsMultiplier) {
+    if (index <= 0 || !_widgets.Reveal || !_localization) return;
+    ResourcesController* resources = FloorIcons();
+    if (!resources || static_cast<size_t>(index) >= resources->FloorsIcons().size()) return;
+    const auto& big = resources->FloorsIcons()[static_cast<size_t>(index)].Big;
+    if (!big) return;
+    const std::string reward = Extensions::ToKMB(type.MoneyPerBlock * pointsMultiplier * TypeFloor::FloorBlocks);
+    _widgets.Reveal->StartAnim(big, _localization->GetTypeName(index, false), GetLightColor(index), GetBackColor(index), index, reward);
+    if (auto* sound = Sound()) sound->PlayBigUnlock();
 }
 
 } // namespace Keldrin

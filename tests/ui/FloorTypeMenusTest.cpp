@@ -17,6 +17,7 @@
 #include "ui/ClickAndHold.h"
 #include "ui/FastUpgrade.h"
 #include "ui/InterfaceLayouts.h"
+#include "ui/NewFloorType.h"
 #include "ui/UIController.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +232,58 @@ TEST_F(FloorTypeMenusTest, CardStatesCompareEveryField) {
     b = a;
     b.PointsPerBlock = 1.0;
     EXPECT_FALSE(a.SameAs(b));
+}
+
+TEST_F(FloorTypeMenusTest, ARevealPopsInStaysAndHidesAndASecondOneTakesOver) {
+    GameObject& root = Engine::UI::Layout::Load("NewFloorType", _canvas, _scope.GetResolver());
+    Keldrin::NewFloorType* found = root.GetComponent<Keldrin::NewFloorType>();
+    ASSERT_NE(found, nullptr);
+    Keldrin::NewFloorType& reveal = *found;
+    reveal.StartAnim(nullptr, "Gym", "#FFE3BB", "#FF9600", 3, "12K");
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_EQ(reveal.Name().GetText(), "<color=#FFE3BB>Gym</color>");
+    EXPECT_EQ(reveal.Gives().GetText(), "Gives <sprite=3>");
+    EXPECT_EQ(reveal.Coins().GetText(), "+12K<sprite=\"coin_icon\" index=0>");
+    EXPECT_NEAR(reveal.Back().Color().g, 150.0f / 255.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(reveal.Icon().GetTransform().LocalScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(reveal.Rays().GetTransform().LocalScale().x, 0.0f);
+    Frames(15, 0.1);   // 1.5 s: everything in
+    EXPECT_FLOAT_EQ(reveal.Icon().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(reveal.Coins().Color().a, 1.0f);
+    EXPECT_FLOAT_EQ(reveal.Rays().GetTransform().LocalScale().x, 1.0f);
+    // A second reveal at 2 s: the first one's end at 2.9 s no longer hides it.
+    Frames(5, 0.1);
+    reveal.StartAnim(nullptr, "Library", "#FAD8FF", "#D54EFF", 4, "60K");
+    Frames(20, 0.1);   // 4 s: past the first one's end
+    EXPECT_TRUE(root.ActiveSelf());
+    EXPECT_FLOAT_EQ(reveal.Name().Color().a, 1.0f);
+    Frames(15, 0.1);   // 2.9 s + 0.4 s of fading after the second start
+    EXPECT_FALSE(root.ActiveSelf());
+}
+
+TEST_F(FloorTypeMenusTest, FirstOpenRevealsEveryTypeButTheFirstAndIgnoresIndexesFromTen) {
+    GameObject& root = Engine::UI::Layout::Load("NewFloorType", _canvas, _scope.GetResolver());
+    Keldrin::NewFloorType* reveal = root.GetComponent<Keldrin::NewFloorType>();
+    ASSERT_NE(reveal, nullptr);
+    Keldrin::UIController::FloorTypeWidgets widgets;
+    widgets.Reveal = reveal;
+    _ui->Construct(_scope.GetResolver(), *_localization, {}, {}, {});
+    _ui->SetFloorTypeWidgets(widgets);
+    _ui->FirstOpen(0, *_types[0], 2.0);
+    EXPECT_EQ(reveal->Starts(), 0);
+    EXPECT_EQ(_ui->VisibleCounters(), 1);
+    _ui->FirstOpen(10, *_types[0], 2.0);
+    EXPECT_EQ(_ui->LastOpened(), 0);
+    EXPECT_EQ(_ui->VisibleCounters(), 1);
+    ASSERT_GT(_resources->FloorsIcons().size(), 3u);
+    _types[3]->MoneyPerBlock = 5.0;
+    _ui->FirstOpen(3, *_types[3], 2.0);
+    EXPECT_EQ(_ui->VisibleCounters(), 4);
+    EXPECT_EQ(reveal->Starts(), 1);
+    EXPECT_EQ(reveal->Name().GetText(), "<color=#FFE3BB>Gym</color>");
+    EXPECT_NEAR(reveal->Back().Color().r, 1.0f, 1e-3f);
+    EXPECT_NEAR(reveal->Back().Color().g, 150.0f / 255.0f, 1e-3f);
+    EXPECT_EQ(reveal->Coins().GetText(), "+12K<sprite=\"coin_icon\" index=0>");   // 5 × 2 × 1200
 }
 
 } // namespace

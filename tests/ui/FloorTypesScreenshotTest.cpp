@@ -74,4 +74,13 @@ TEST(FloorTypesScreenshot, ThreeQuickBuildTapsFillTheStripUnderTheRing) {
     EXPECT_FALSE(saturated(png.At({164.0f + 43.2f * 5.5f, y})));   // Nothing past the fifth place
 }
 
+TEST(FloorTypesScreenshot, TypeFourUnlockedFromItsCardShowsItsReveal) {
+    if (Shot("reveal.png").empty()) GTEST_SKIP() << "taken by the floortypes.runs test";
+    TestSupport::Png png;
+    ASSERT_TRUE(png.Load(Shot("reveal.png")));
+    // The big icon's purple disc stands in the middle, over the menu.
+    const auto purple = [](glm::vec3 c) { return c.r > 0.6f && c.b > 0.7f && c.g < 0.45f; };
+    EXPECT_GT(Share(png, 0.53f, 0.62f, 0.35f, 0.65f, purple), 0.2f);
+}
+
 } // namespace
