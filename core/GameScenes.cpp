@@ -20,6 +20,8 @@
 #include "tower/CubeMesh.h"
 #include "ui/TextPoint.h"
 #include "ui/FloorLoopHud.h"
+#include "ui/FloorsQueue.h"
+#include "engine/ui/Button.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
 #include "services/Analytics.h"
@@ -247,12 +249,13 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<DoubleMoneyPopup>();
         object.SetActive(false);
     }
-    {
+    if (!canvas.GetComponentInChildren<BuildMenu>(true)) {
+        // Only when the main canvas failed to load: the scope still needs to find one.
         auto& object = Engine::GameObject::Create("BuildMenu", &canvas);
         object.AddComponent<BuildMenu>();
         object.SetActive(false);
     }
-    {
+    if (!canvas.GetComponentInChildren<FastUpgrade>(true)) {
         auto& object = Engine::GameObject::Create("FastUpgrade", &canvas);
         object.AddComponent<FastUpgrade>();
     }
@@ -269,7 +272,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         auto& object = Engine::GameObject::Create("DoubleSpeedTimer", &canvas);
         object.AddComponent<DoubleSpeedTimer>();
     }
-    {
+    if (!canvas.GetComponentInChildren<NewFloorType>(true)) {
         auto& object = Engine::GameObject::Create("NewFloorType", &canvas);
         object.AddComponent<NewFloorType>();
         object.SetActive(false);
@@ -311,6 +314,16 @@ void GameScenes::BuildGame(Engine::Scene&) {
             block.SetActive(true);
             loading->SetBlock(block.GetComponent<CubeMesh>());
         }
+        UIController::FloorTypeWidgets widgets;
+        widgets.Menu = canvas.GetComponentInChildren<BuildMenu>(true);
+        widgets.Queue = canvas.GetComponentInChildren<FloorsQueue>(true);
+        widgets.Upgrade = canvas.GetComponentInChildren<FastUpgrade>(true);
+        widgets.Reveal = canvas.GetComponentInChildren<NewFloorType>(true);
+        if (Engine::Transform* add = canvas.GetTransform().Find("BottomPanel/AddNewFloor")) {
+            widgets.AddNewFloor = add->GetGameObject().GetComponent<Engine::UI::Button>();
+        }
+        if (widgets.Queue) widgets.Queue->SetEnd(canvas.GetTransform().Find("TopBar/Ring"));
+        ui->SetFloorTypeWidgets(widgets);
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

@@ -196,9 +196,12 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
     const bool isNewGame = location.FloorsHistory.empty();
     if (!isNewGame) {
         for (int32_t entry : location.NextFloors) {
-            if (entry >= 0) {
-                _state->Queue().Put(entry);
+            // A save is outside input: show only what the queue took, never more than it holds.
+            if (entry >= 0 && _state->Queue().Put(entry)) {
                 _ui->AddToFloorsQueue(entry, nullptr, false);
+            } else if (entry >= 0) {
+                Engine::Log::Warning("[LevelsController] The saved queue holds more floors than the queue takes: floor type " +
+                                     std::to_string(entry) + " is left out");
             }
         }
         _sequence->DrawHistory(location.FloorsHistory, location.LastFloorCount);

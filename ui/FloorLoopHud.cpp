@@ -101,16 +101,17 @@ void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, 
         slot.Link();
         _ui->SetFastFloorIcon(i, slot.Icon());
     }
-    _fastUpgrade->OnClick().Add([this] { _types->FastUpgradeClicked(); });
+    if (_fastUpgrade) _fastUpgrade->OnClick().Add([this] { _types->FastUpgradeClicked(); });
 }
 
 void FloorLoopHud::Fields(Engine::UI::Binder<FloorLoopHud>& b) {
     b.Field("canvas", &FloorLoopHud::_canvas);
     b.Field("slots", &FloorLoopHud::_slots);
     b.Field("priceTag", &FloorLoopHud::_priceTag);
-    b.Field("fastUpgrade", &FloorLoopHud::_fastUpgrade);
-    b.Field("fastUpgradeIcon", &FloorLoopHud::_fastUpgradeIcon);
-    b.Field("fastUpgradeText", &FloorLoopHud::_fastUpgradeText);
+    // The fast-upgrade card draws itself when it is a FastUpgrade of its own.
+    b.Optional("fastUpgrade", &FloorLoopHud::_fastUpgrade);
+    b.Optional("fastUpgradeIcon", &FloorLoopHud::_fastUpgradeIcon);
+    b.Optional("fastUpgradeText", &FloorLoopHud::_fastUpgradeText);
     b.Field("points", &FloorLoopHud::_points);
     b.Field("hard", &FloorLoopHud::_hard);
     b.Field("ring", &FloorLoopHud::_ring);
@@ -194,7 +195,7 @@ void FloorLoopHud::LateUpdate() {
     for (FastNewFloor* slot : _slots) {
         slot->UpdateCanBuy();
     }
-    RefreshFastUpgrade();
+    if (_fastUpgrade && _fastUpgradeIcon && _fastUpgradeText) RefreshFastUpgrade();
     RefreshCounters();
 }
 

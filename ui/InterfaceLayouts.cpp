@@ -17,6 +17,7 @@
 #include "ui/CurveMesh.h"
 #include "ui/Darker.h"
 #include "ui/FloorLoopHud.h"
+#include "ui/FloorTypeLayouts.h"
 #include "ui/Loading.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
@@ -56,6 +57,7 @@ namespace Keldrin {
 void RegisterInterfaceLayoutTypes() {
     // "<sprite=0>" in HUD texts is the coin, 2 the gem, 3 the video.
     Engine::UI::Layout::SetDefaultTextSheet("TextIcons");
+    RegisterRichTextSheets();
     static bool registered = false;
     if (registered) return;
     registered = true;
@@ -101,6 +103,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<RisingTexts>("RisingTexts");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
+    RegisterFloorTypeLayoutTypes();
 }
 
 } // namespace Keldrin

@@ -21,7 +21,10 @@
 #include "ui/TextPoint.h"
 #include "ui/CounterText.h"
 #include "ui/Darker.h"
+#include "ui/BuildMenu.h"
+#include "ui/FastUpgrade.h"
 #include "ui/FloorLoopHud.h"
+#include "ui/FloorsQueue.h"
 #include "ui/MessagePopup.h"
 #include "ui/QuitConfirmPopup.h"
 
@@ -338,7 +341,7 @@ void UIController::UpdateHard(int32_t gems) {
 }
 
 void UIController::RemoveFirstFromTheQueue(bool animated) {
-    (void)animated;
+    if (_widgets.Queue) _widgets.Queue->RemoveFirst(animated);
     if (!_queueStrip.empty()) {
         _queueStrip.erase(_queueStrip.begin());
     }
@@ -346,7 +349,7 @@ void UIController::RemoveFirstFromTheQueue(bool animated) {
 }
 
 void UIController::AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool isAnim) {
-    (void)icon, (void)isAnim;
+    if (_widgets.Queue) _widgets.Queue->Add(GetFloorPreview(index), icon, isAnim);
     _queueStrip.push_back(index);
     Record(HudCall::AddToFloorsQueue, index);
 }
@@ -354,6 +357,7 @@ void UIController::AddToFloorsQueue(int32_t index, Engine::UI::Image* icon, bool
 void UIController::Reset() {
     _tasksAlert = false;
     _queueStrip.clear();
+    if (_widgets.Queue) _widgets.Queue->Reset();
     _mapAlert = false;
     _visibleCounters = 0;
     ++_version;
@@ -370,7 +374,6 @@ void UIController::ShowNotEnoughResources(int32_t index, double count, double ne
 
 void UIController::UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& types, const std::vector<ManagedDouble>& resources,
     double multiplier) {
-    (void)resources, (void)multiplier;
     int32_t highest = -1;
     for (const auto& type : types) {
         if (type && type->IsOpen && type->Index > highest) {
@@ -378,6 +381,7 @@ void UIController::UpdateTypes(const std::vector<std::shared_ptr<TypeFloor>>& ty
         }
     }
     _visibleCounters = highest + 1;
+    if (_widgets.Menu) _widgets.Menu->UpdateTypes(types, resources, multiplier);
     Record(HudCall::UpdateTypes, _visibleCounters);
 }
 
@@ -410,12 +414,12 @@ void UIController::UpdateResource(int32_t index, double value, const std::vector
 
 void UIController::UpdateCanBuy(int32_t index, const std::vector<ManagedDouble>& resources,
     const std::vector<std::shared_ptr<TypeFloor>>& types) {
-    (void)resources, (void)types;
+    if (_widgets.Menu) _widgets.Menu->UpdateCanBuy(index, resources, types);
     Record(HudCall::UpdateCanBuy, index);
 }
 
 void UIController::UpdateCanBuy(const std::vector<ManagedDouble>& resources, const std::vector<std::shared_ptr<TypeFloor>>& types) {
-    (void)resources, (void)types;
+    if (_widgets.Menu) _widgets.Menu->UpdateCanBuy(resources, types);
     Record(HudCall::UpdateCanBuyAll);
 }
 
@@ -423,16 +427,19 @@ void UIController::UpdateFastUpgrade(TypeFloor& min, double pointsMultiplier, bo
     _fastUpgradeType = &min;
     _fastUpgradeMultiplier = pointsMultiplier;
     _fastUpgradeAd = isAd;
+    if (_widgets.Upgrade) _widgets.Upgrade->UpdateItem(min, pointsMultiplier, isAd);
     Record(HudCall::UpdateFastUpgrade, min.Index, isAd ? 1.0 : 0.0);
 }
 
 void UIController::UpdateNextForUnlock(TypeFloor* floor) {
     _nextForUnlock = floor;
+    if (floor && _widgets.Menu) _widgets.Menu->UpdateCanUnlock(floor->Index);
     Record(HudCall::UpdateNextForUnlock, floor ? floor->Index : -100);
 }
 
 void UIController::FirstOpen(int32_t index, TypeFloor& type, double pointsMultiplier) {
-    (void)type, (void)pointsMultiplier;
+    if (index >= Count) return;   // No counter, no reveal
+    RevealNewType(index, type, pointsMultiplier);
     if (index >= 0 && index + 1 > _visibleCounters) {
         _visibleCounters = index + 1;
     }

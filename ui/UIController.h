@@ -20,7 +20,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +31,7 @@ class Material;
 namespace Engine::UI {
 class Button;
 class Image;
+struct Sprite;
 } // namespace Engine::UI
 
 namespace Keldrin {
@@ -53,6 +54,12 @@ class TournamentButton;
 class TournamentPopup;
 class TournamentWinPopup;
 class QuitConfirmPopup;
+class BuildMenu;
+class FastUpgrade;
+class FloorsQueue;
+class NewFloorType;
+class SoundController;
+class ResourcesController;
 class FloorLoopHud;
 class FloorTypesSystem;
 class Localization;
@@ -252,6 +259,32 @@ public:
     void OpenSettings();
     void CloseSettings();
 
+    // The floor-type widgets of the main canvas, handed over once it is loaded; any may be none.
+    struct FloorTypeWidgets {
+        BuildMenu* Menu = nullptr;
+        FloorsQueue* Queue = nullptr;
+        Engine::UI::Button* AddNewFloor = nullptr;   // Opens the build menu
+        FastUpgrade* Upgrade = nullptr;
+        NewFloorType* Reveal = nullptr;
+    };
+    void SetFloorTypeWidgets(const FloorTypeWidgets& widgets);
+    const FloorTypeWidgets& GetFloorTypeWidgets() const { return _widgets; }
+    void OpenBuildMenu();                                    // A direct menu over the dark background
+    // The reveal of a type opened for the first time: none for type 0 or a type without a big icon.
+    void RevealNewType(int32_t index, const TypeFloor& type, double pointsMultiplier);
+    void CloseBuildMenu();
+    bool IsBuildMenuShown() const;
+    // The odd floor's icon in front of the queue strip.
+    void AddAsFirstToFloorsQueue(std::shared_ptr<const Engine::UI::Sprite> icon);
+
+    // Colours and icons of the floor types 0 to 7: the light colour of names, the strong colour of
+    // backgrounds (as text and parsed), and the medium icon (none without resources).
+    static constexpr int32_t FloorTypeColors = 8;
+    static std::string_view GetLightColor(int32_t index);
+    static std::string_view GetBackColor(int32_t index);
+    static glm::vec4 GetBackgroundColor(int32_t index);
+    std::shared_ptr<const Engine::UI::Sprite> GetFloorPreview(int32_t index);
+
     // The economy the floor loop shows.
     // Stores the balance; the coin counter shows it once, after the frame.
     void UpdatePoints(ManagedDouble points) {
@@ -373,6 +406,11 @@ public:
 
 private:
     void LinkHud();
+    ResourcesController* FloorIcons();
+    ResourcesController* _resourcesController = nullptr;
+    SoundController* Sound();
+    SoundController* _sound = nullptr;
+    FloorTypeWidgets _widgets;
     std::shared_ptr<Engine::Material> _blocksMaterial;
     void OnBackKey();
     void RunOpener(Opener& opener);

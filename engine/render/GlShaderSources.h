@@ -91,6 +91,11 @@ void main() {
     o_color = vec4(Fog(Light(albedo.rgb)), albedo.a);
 #elif MODE == 3
     o_color = tex * u_color * v_color;
+#elif MODE == 6
+    // Interface grayscale: the luminance of the tinted texel, alpha kept.
+    vec4 c = tex * u_color * v_color;
+    float y = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    o_color = vec4(vec3(y), c.a);
 #else
     vec4 glow = tex * u_glowColor * v_color;
     o_color = vec4(glow.rgb * glow.a, 0.0);

@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-const std::array<Shader, 8>& BuiltIns() {
-    static const std::array<Shader, 8> shaders = {
+const std::array<Shader, 9>& BuiltIns() {
+    static const std::array<Shader, 9> shaders = {
         Shader("Keldrin/Block", ShaderProgram::Block, RenderQueue::Geometry),
         Shader("Keldrin/BlockShadows", ShaderProgram::Block, RenderQueue::Geometry),
         Shader("Keldrin/Translucent", ShaderProgram::Translucent, RenderQueue::Transparent),
@@ -15,6 +15,7 @@ const std::array<Shader, 8>& BuiltIns() {
         Shader("Keldrin/UnlitTransparent", ShaderProgram::Unlit, RenderQueue::Transparent),
         Shader("Keldrin/AdditiveGlow", ShaderProgram::AdditiveGlow, RenderQueue::Transparent),
         Shader("Keldrin/Blit", ShaderProgram::Blit, RenderQueue::Overlay),
+        Shader("Keldrin/UIGrayscale", ShaderProgram::UnlitGrayscale, RenderQueue::Transparent),
     };
     return shaders;
 }

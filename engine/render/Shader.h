@@ -14,6 +14,7 @@ enum class ShaderProgram {
     Unlit,          // Main texture times colour and vertex colour, no light, no fog
     AdditiveGlow,   // Additive "_GlowColor" (or "_Color") times texture, no depth write
     Blit,           // Full-screen copy of "_MainTex" times "_Color" (post effects)
+    UnlitGrayscale, // As Unlit, turned to its luminance (locked and unaffordable interface images)
 };
 
 namespace RenderQueue {

@@ -20,7 +20,7 @@
 namespace Engine {
 namespace {
 
-constexpr int ProgramCount = 6;
+constexpr int ProgramCount = 7;
 constexpr int ShadowMapSize = 2048;
 
 struct MeshProgram {
@@ -123,6 +123,9 @@ public:
             _programs[size_t(mode)] = Locate(Link(GlShaderSources::MeshVertex, fragment, "mesh"));
         }
         _programs[size_t(ShaderProgram::Blit)] = Locate(Link(GlShaderSources::BlitVertex, GlShaderSources::BlitFragment, "blit"));
+        std::string grayscale = std::string("#version 300 es\n#define MODE ") + std::to_string(int(ShaderProgram::UnlitGrayscale)) +
+                                "\n" + GlShaderSources::MeshFragment;
+        _programs[size_t(ShaderProgram::UnlitGrayscale)] = Locate(Link(GlShaderSources::MeshVertex, grayscale, "mesh"));
 
         _shadowProgram = Link(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow");
         _shadowModel = glGetUniformLocation(_shadowProgram, "u_model");

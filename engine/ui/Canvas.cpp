@@ -166,7 +166,7 @@ void Canvas::Visit(GameObject& object, const glm::mat4& parentToScreen, Walk& wa
     if (graphic && graphic->IsEnabled()) {
         ++walk.depth;
         if (walk.sink && alpha > 0.0f && graphic->RendererColor().a > 0.0f) {
-            walk.sink->Begin(m, alpha, graphic->RendererColor(), clip);
+            walk.sink->Begin(m, alpha, graphic->RendererColor(), clip, graphic->GetMaterial() == UIMaterial::Grayscale);
             graphic->Populate(*walk.sink, rect);
         }
         if (walk.targets && blocks && graphic->RaycastTarget()) {

@@ -6,12 +6,19 @@
 
 namespace Engine::UI {
 
-void UIMeshSink::Begin(const glm::mat4& toScreen, float alpha, const glm::vec4& tint, const Rect* clip) {
+void UIMeshSink::Begin(const glm::mat4& toScreen, float alpha, const glm::vec4& tint, const Rect* clip, bool grayscale) {
+    _grayscale = grayscale;
     _toScreen = toScreen;
     _alpha = alpha;
     _tint = tint;
     _clipped = clip != nullptr;
     if (clip) _clip = *clip;
+}
+
+UITexture UIMeshSink::Look(const UITexture& texture) const {
+    UITexture t = texture;
+    t.grayscale = _grayscale;
+    return t;
 }
 
 glm::vec4 UIMeshSink::Shade(const glm::vec4& color) const {
@@ -67,7 +74,7 @@ void UIMeshSink::AddQuad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], cons
             t[3] = at(fx1, fy0);
         }
     }
-    _list.AddQuad(s, t, Shade(color), texture);
+    _list.AddQuad(s, t, Shade(color), Look(texture));
 }
 
 void UIMeshSink::AddTriangle(const glm::vec2 (&p)[3], const glm::vec2 (&uv)[3], const glm::vec4& color,
@@ -79,7 +86,7 @@ void UIMeshSink::AddTriangle(const glm::vec2 (&p)[3], const glm::vec2 (&uv)[3], 
         float y0 = std::min({s[0].y, s[1].y, s[2].y}), y1 = std::max({s[0].y, s[1].y, s[2].y});
         if (x1 <= _clip.x || x0 >= _clip.XMax() || y1 <= _clip.y || y0 >= _clip.YMax()) return;
     }
-    _list.AddTriangle(s, uv, Shade(color), texture);
+    _list.AddTriangle(s, uv, Shade(color), Look(texture));
 }
 
 void Graphic::Awake() {

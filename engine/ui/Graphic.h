@@ -20,7 +20,7 @@ class RectTransform;
 class UIMeshSink {
 public:
     explicit UIMeshSink(UIDrawList& list) : _list(list) {}
-    void Begin(const glm::mat4& toScreen, float alpha, const glm::vec4& tint, const Rect* clip);
+    void Begin(const glm::mat4& toScreen, float alpha, const glm::vec4& tint, const Rect* clip, bool grayscale = false);
     // An axis-aligned quad of the local rectangle; uvMin is the top-left texture coordinate.
     void AddRect(const Rect& r, glm::vec2 uvMin, glm::vec2 uvMax, const glm::vec4& color, const UITexture& texture);
     void AddQuad(const glm::vec2 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec4& color, const UITexture& texture);
@@ -28,7 +28,9 @@ public:
 
 private:
     glm::vec4 Shade(const glm::vec4& color) const;
+    UITexture Look(const UITexture& texture) const;
     UIDrawList& _list;
+    bool _grayscale = false;
     glm::mat4 _toScreen{1.0f};
     float _alpha = 1.0f;
     glm::vec4 _tint{1.0f};
@@ -36,8 +38,13 @@ private:
     Rect _clip;
 };
 
+// How a graphic's pixels are drawn: as they are, or turned to gray (its own batch and shader).
+enum class UIMaterial { None, Grayscale };
+
 class Graphic : public Component {
 public:
+    UIMaterial GetMaterial() const { return _material; }
+    void SetMaterial(UIMaterial material) { _material = material; }
     glm::vec4 Color() const { return _color; }
     void SetColor(const glm::vec4& c);
     void SetAlpha(float a);                                         // Keeps red, green and blue
@@ -59,6 +66,7 @@ private:
     glm::vec4 _color{1.0f};
     glm::vec4 _rendererColor{1.0f};
     bool _raycastTarget = true;
+    UIMaterial _material = UIMaterial::None;
 };
 
 } // namespace Engine::UI

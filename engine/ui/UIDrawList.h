@@ -18,11 +18,13 @@ namespace Engine::UI {
 
 class GlyphAtlas;
 
-// The texture of a batch: a texture, an atlas page of glyphs, or neither (plain white).
+// The texture of a batch: a texture, an atlas page of glyphs, or neither (plain white); grayscale
+// batches are drawn by their own shader.
 struct UITexture {
     const Texture* texture = nullptr;
     const GlyphAtlas* atlas = nullptr;
     int page = 0;
+    bool grayscale = false;
     bool operator==(const UITexture&) const = default;
 };
 

@@ -138,6 +138,8 @@ void UIRenderer::RenderCanvas(Canvas& canvas, RenderTexture* target) {
             _slots.push_back(std::move(slot));
         }
         Slot& slot = *_slots[i];
+        const Shader* shader = Shader::Find(batches[i].texture.grayscale ? "Keldrin/UIGrayscale" : "Keldrin/UnlitTransparent");
+        if (&slot.material.GetShader() != shader) slot.material.SetShader(shader);
         Fill(slot, batches[i]);
         // One queue per batch keeps the canvas's order: all batches lie at the same depth.
         slot.material.SetRenderQueue(RenderQueue::Overlay + static_cast<int>(i));

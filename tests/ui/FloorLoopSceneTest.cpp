@@ -1,5 +1,6 @@
 // The floor loop through the real game scene and files: the least HUD's slots queue floors, idle
 // emission builds them, coins and resources arrive, a bonus floor comes as floor 10.
+#include "ui/FastUpgrade.h"
 #include "ui/FloorLoopHud.h"
 
 #include "core/Extensions.h"
@@ -125,8 +126,8 @@ TEST_F(FloorLoopSceneTest, SlotTapsQueueFloorsThatIdleEmissionBuildsWithABonusFl
     TypeFloor* cheapest = Game<FloorTypesSystem>().Cheapest();
     ASSERT_NE(cheapest, nullptr);
     const int levelBefore = cheapest->Level();
-    const float scale = Hud().GetCanvas().ScaleFactor();
-    Tap({Engine::UI::Canvas::ReferenceWidth / 2.0f * scale, (FloorLoopHud::PanelHeight + 90.0f) * scale});
+    ASSERT_NE(ui.GetFloorTypeWidgets().Upgrade, nullptr);
+    Tap(glm::vec2(ui.GetFloorTypeWidgets().Upgrade->Button().GetTransform().Position()));
     EXPECT_EQ(cheapest->Level(), levelBefore + 1);
     const auto upgrades = Events("floor_was_upgraded", false);
     ASSERT_EQ(upgrades.size(), 1u);

@@ -21,6 +21,7 @@ import blocks  # noqa: E402
 import consent  # noqa: E402
 import shopart  # noqa: E402
 import effects  # noqa: E402
+import floortypes  # noqa: E402
 import layouts  # noqa: E402
 import milestones  # noqa: E402
 import models  # noqa: E402
@@ -137,6 +138,7 @@ def main():
 
     # Interface sprites: the atlases, the rich-text sheets, the floor-type sets and the icons.
     ui.write_all(root, list(layouts.GROUPS))
+    floortypes.write_all(root)
     consent.write_all(root)
     milestones.write_all(root)
     away.write_all(root)

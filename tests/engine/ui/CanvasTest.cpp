@@ -331,4 +331,24 @@ TEST_F(CanvasTest, CameraCanvasFillsTheCameraViewAndPlacesItsObjectsInItsWorld) 
     EXPECT_EQ(canvas.TargetTexture(), nullptr);
 }
 
+
+TEST_F(CanvasTest, GrayscaleGraphicsGetTheirOwnBatchInDrawOrder) {
+    Canvas& canvas = MakeCanvas();
+    GameObject& root = canvas.GetGameObject();
+    MakeImage("a", root, {0, 0}, {50, 50});
+    Image& gray = MakeImage("b", root, {60, 0}, {50, 50});
+    MakeImage("c", root, {120, 0}, {50, 50});
+    gray.SetMaterial(UIMaterial::Grayscale);
+    UIDrawList list;
+    canvas.Build(list);
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_FALSE(list.Batches()[0].texture.grayscale);
+    EXPECT_TRUE(list.Batches()[1].texture.grayscale);
+    EXPECT_FALSE(list.Batches()[2].texture.grayscale);
+
+    gray.SetMaterial(UIMaterial::None);
+    canvas.Build(list);
+    EXPECT_EQ(list.Batches().size(), 1u);
+}
+
 } // namespace
