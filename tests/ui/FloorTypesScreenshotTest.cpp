@@ -61,10 +61,10 @@ TEST(FloorTypesScreenshot, ThreeQuickBuildTapsFillTheStripUnderTheRing) {
     if (Shot("quick.png").empty()) GTEST_SKIP() << "taken by the floortypes.runs test";
     TestSupport::Png png;
     ASSERT_TRUE(png.Load(Shot("quick.png")));
-    // Five icons at y ≈ 138 from the top, 43 px apart from x ≈ 164: the rims of their coloured
+    // Five icons at y ≈ 219 from the top (below the resource row), 43 px apart from x ≈ 164: the rims of their coloured
     // discs are saturated, the sky beside them is not.
     const auto saturated = [](glm::vec3 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.35f; };
-    const float y = static_cast<float>(png.height) - 138.0f;
+    const float y = static_cast<float>(png.height) - 219.0f;
     for (int i = 0; i < 5; ++i) {
         const float x = 164.0f + 43.2f * static_cast<float>(i);
         int rim = 0;
