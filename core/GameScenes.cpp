@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "tower/MeshControllerTemplates.h"
 #include "tower/PaintingCreator.h"
+#include "tower/SceneryBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
@@ -92,6 +93,19 @@ MeshController& BuildTower(Engine::GameObject& tower, AmbientMusic& music) {
     return mesh;
 }
 
+// The scenery round the tower; without its data the tower stands alone.
+void BuildSceneryOf(TowerEnvironment& environment) {
+    SceneryAssets assets;
+    try {
+        SceneAssetsReader reader;
+        reader.ReadScenery(Engine::Resources::LoadJson(SceneAssets::Resource), assets, JsonField(SceneAssets::Resource));
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("[GameScenes] Scenery not read: ") + e.what());
+        assets = SceneryAssets();
+    }
+    BuildScenery(assets, environment);
+}
+
 } // namespace
 
 namespace {
@@ -138,7 +152,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
     MeshController& mesh = BuildTower(tower, music);
-    tower.AddComponent<TowerEnvironment>();
+    BuildSceneryOf(tower.AddComponent<TowerEnvironment>());
     tower.AddComponent<LightController>();
     tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);
     tower.AddComponent<UserInputCameraControl>();
@@ -146,8 +160,9 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto& maincamera = Engine::GameObject::Create("Main Camera");
     maincamera.SetTag("MainCamera");
     auto& camera = maincamera.AddComponent<Engine::Camera>();
-    camera.SetNearClipPlane(0.3f);
-    camera.SetFarClipPlane(400.0f);
+    // Far enough for the planets and the stars round the camera.
+    camera.SetNearClipPlane(1.0f);
+    camera.SetFarClipPlane(9000.0f);
     camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();

@@ -81,6 +81,9 @@ void EarthLocationFlow::FloorFinished(int32_t level) {
     if (level >= 300 && !_clouds) {
         _clouds = true;
         _environment->ShowClouds();
+        if (Engine::Camera* camera = CameraForwardSmooth::Main()) {
+            camera->SetBackgroundColor(_environment->Scene().SpaceColor); // Space above the clouds
+        }
         _ambient->TurnLocationMusic(1);
     }
     if (level > 310 && !_farFog) {

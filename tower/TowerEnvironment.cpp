@@ -240,7 +240,15 @@ void TowerEnvironment::SetQualityShaders(const ShaderVariant& quality) {
     }
 }
 
-void TowerEnvironment::LateUpdate() { UpdatePlanets(); }
+void TowerEnvironment::LateUpdate() {
+    UpdatePlanets();
+    // The stars are too far to shift with the camera: their sphere goes with it.
+    if (_scene.Stars != nullptr && _scene.Stars->ActiveSelf()) {
+        if (Engine::Camera* camera = CameraForwardSmooth::Main()) {
+            _scene.Stars->GetTransform().SetPosition(camera->GetGameObject().GetTransform().Position());
+        }
+    }
+}
 
 void TowerEnvironment::UpdatePlanets() {
     PlanetSystem* planets = _scene.Planets;
