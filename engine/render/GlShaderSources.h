@@ -136,8 +136,8 @@ void main() {
     // Glow: drawn from inside (its far side), brightest where the view goes through the most air.
     vec3 n = normalize(v_normal);
     vec3 v = normalize(u_cameraPosition - v_worldPos);
-    float through = pow(clamp(abs(dot(n, v)), 0.0, 1.0), 2.5);
-    vec3 glow = u_color.rgb * u_color.a * tex.rgb * through;
+    float through = pow(clamp(abs(dot(n, v)), 0.0, 1.0), 3.0);
+    vec3 glow = u_color.rgb * u_color.a * tex.rgb * through * 0.45;
     o_color = vec4(glow, 0.0);
 #endif
 }

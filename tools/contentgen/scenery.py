@@ -14,11 +14,11 @@ from png import Canvas, Rng, clamp8, hex_rgb
 # The camera rests looking along +x +z (engine frame): far things are placed that way.
 FORWARD = (math.sqrt(0.5), math.sqrt(0.5))
 
-PLANET_R = 600.0        # Planet radius in the planet system's units
+PLANET_R = 200.0        # Planet radius in the planet system's units
 PLANET_DROP = 0.1       # Its top sits this far below the system's origin
-PLANET_AHEAD = 520.0    # Its centre lies this far ahead of the tower, so the rest view sees it
-CLOUDS_R = 606.0
-GLOW_R = 640.0
+PLANET_AHEAD = 100.0    # Its centre lies this far ahead of the tower, so the rest view sees it
+CLOUDS_R = 202.0
+GLOW_R = 213.0
 STARS_R = 6000.0
 
 
@@ -347,15 +347,15 @@ def _bands(path, width, height, stops, seed, speckle):
 
 def ground_texture(path):
     """Both grounds wear one material: the Earth's bands on the left half, the Moon's on the right."""
-    grass, grass_light = _rgb("#5dbb3f"), _rgb("#86d45a")
+    grass, grass_light = _rgb("#4c9a35"), _rgb("#67ad45")
     sand, wet = _rgb("#f2dc9b"), _rgb("#d8bf7c")
     bed, deep = _rgb("#c9b27a"), _rgb("#8f8a6a")
     # The Earth by distance (0 to 90 units): grass to 24, shore 24 to 34, then the sea floor.
     earth = [(0.0, grass_light), (0.18, grass), (0.262, grass), (0.29, sand), (0.36, sand), (0.4, wet), (0.55, bed), (1.0, deep)]
-    moon = [(0.0, _rgb("#bdbcc1")), (0.3, _rgb("#adacb2")), (0.7, _rgb("#a09fa6")), (1.0, _rgb("#939299"))]
+    moon = [(0.0, _rgb("#8d8c92")), (0.3, _rgb("#838289")), (0.7, _rgb("#7a7980")), (1.0, _rgb("#706f77"))]
     stops = [(u * 0.5, c) for u, c in earth] + [(0.5 + u * 0.5, c) for u, c in moon]
     stops[len(earth)] = (0.5005, stops[len(earth)][1])
-    _bands(path, 512, 32, stops, 11, 0.22)
+    _bands(path, 512, 32, stops, 11, 0.1)
 
 
 def island_texture(path):
