@@ -1,12 +1,10 @@
 #include "tower/SceneryBuilder.h"
 
-#include "engine/Random.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "tower/Asteroids.h"
 #include "tower/PlanetSystem.h"
 #include "tower/TowerEnvironment.h"
-
-#include <cmath>
 
 namespace Keldrin {
 namespace {
@@ -64,17 +62,13 @@ Engine::GameObject& BuildScenery(const SceneryAssets& assets, TowerEnvironment& 
     auto& stars = Part("Stars", &root, assets.StarsMesh, assets.StarsMaterial);
     stars.SetActive(false);
 
+    // The group waits inactive: its rocks start flying when it is shown.
     auto& asteroids = Engine::GameObject::Create("Asteroids", &root);
-    // Where the rocks wait before their first flight: round the tower, below the camera.
-    Engine::SeededRandom random(1000);
-    for (int32_t i = 0; i < assets.AsteroidsCount; ++i) {
-        auto& rock = Part("Asteroid", &asteroids, assets.AsteroidMesh, assets.AsteroidMaterial);
-        const float r = random.Range(60.0f, 100.0f);
-        const float alpha = random.Range(10.0f, 80.0f) * 0.017453292f;
-        rock.GetTransform().SetPosition({r * std::cos(alpha), -0.3f * r, r * std::sin(alpha)});
-        rock.GetTransform().SetLocalScale(glm::vec3(random.Range(0.2f, 1.0f)));
-    }
     asteroids.SetActive(false);
+    for (int32_t i = 0; i < assets.AsteroidsCount; ++i) {
+        Part("Asteroid", &asteroids, assets.AsteroidMesh, assets.AsteroidMaterial).AddComponent<Asteroid>();
+    }
+    asteroids.AddComponent<Asteroids>();
 
     scene.Ground = &ground;
     scene.Water = &water;

@@ -110,7 +110,9 @@ void main() {
     o_color = vec4(glow.rgb * glow.a, 0.0);
 #elif MODE == 6
     // Ground: the deeper below the water line, the more the sea's colour swallows it.
-    vec3 lit = Light((tex * u_color).rgb);
+    // The texture's bands run round the tower; tufts and patches come from the world position.
+    float tufts = Noise(v_worldPos.xz * 0.45) * 0.6 + Noise(v_worldPos.xz * 1.7) * 0.4;
+    vec3 lit = Light((tex * u_color).rgb * (0.9 + 0.2 * tufts));
     float depth = clamp((u_water.x - v_worldPos.y) * u_water.y, 0.0, 1.0);
     lit = mix(lit, lit * vec3(0.22, 0.48, 0.62), depth);
     o_color = vec4(Fog(lit), 1.0);

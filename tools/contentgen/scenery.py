@@ -143,10 +143,11 @@ GROUND_U_END = 90.0   # The texture's last column (the sea floor) from this dist
 
 def earth_height(r, a):
     bump = 0.12 * math.sin(a * 5 + 0.7) * math.sin(r * 0.4) * _smooth(4, 10, r) * (1 - _smooth(20, 26, r))
+    # The grass stays below the top of the tower's ground plate (1) and above the water (0.875).
     if r <= 24:
-        return 1.05 + bump
+        return 0.96 + bump * 0.2
     if r <= 34:
-        return 1.05 - 0.55 * _smooth(24, 34, r)
+        return 0.96 - 0.46 * _smooth(24, 34, r)
     return 0.5 - 5.5 * _smooth(34, 90, r)
 
 
@@ -355,7 +356,7 @@ def ground_texture(path):
     moon = [(0.0, _rgb("#8d8c92")), (0.3, _rgb("#838289")), (0.7, _rgb("#7a7980")), (1.0, _rgb("#706f77"))]
     stops = [(u * 0.5, c) for u, c in earth] + [(0.5 + u * 0.5, c) for u, c in moon]
     stops[len(earth)] = (0.5005, stops[len(earth)][1])
-    _bands(path, 512, 32, stops, 11, 0.1)
+    _bands(path, 512, 32, stops, 11, 0.03)
 
 
 def island_texture(path):
