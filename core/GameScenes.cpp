@@ -13,6 +13,8 @@
 #include "tower/PaintingCreator.h"
 #include "tower/SceneryBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/FloorLoopHud.h"
 #include "features/Landmark.h"
 #include "features/Milestones.h"
 #include "services/Analytics.h"
@@ -110,23 +112,28 @@ void BuildSceneryOf(TowerEnvironment& environment) {
 
 namespace {
 
-// An interface piece from its layout file, inactive until shown; a missing or broken file is logged
-// and leaves a bare stand-in, so the scene still builds.
-template <typename T>
-T& LoadLayout(const char* layout, Engine::GameObject& parent) {
+// The main canvas from its layout. Without it (a broken file) a bare canvas stands in with what the
+// scope needs to find, and the game runs with no HUD to see.
+Engine::GameObject& LoadMainCanvas() {
     try {
-        Engine::GameObject& root = Engine::UI::Layout::Load(layout, &parent);
-        root.SetActive(false);
-        if (T* component = root.GetComponent<T>()) return *component;
-        Engine::Log::Error(std::string("[GameScenes] The layout ") + layout + " has no " + layout);
+        return Engine::UI::Layout::Load(GameScenes::MainCanvasLayout);
     } catch (const std::exception& e) {
-        Engine::Log::Exception(e, std::string("[GameScenes] The layout ") + layout + " failed:");
+        Engine::Log::Exception(e, std::string("[GameScenes] The layout ") + GameScenes::MainCanvasLayout + " failed:");
     }
-    auto& object = Engine::GameObject::Create(layout, &parent);
-    object.SetLayer(Engine::Layers::UI);
-    auto& component = object.AddComponent<T>();
-    object.SetActive(false);
-    return component;
+    auto& canvas = Engine::GameObject::Create("Canvas");
+    canvas.SetLayer(Engine::Layers::UI);
+    canvas.AddComponent<Engine::UI::RectTransform>().Stretch();
+    canvas.AddComponent<Engine::UI::Canvas>().SetSortingOrder(10);
+    Engine::GameObject::Create("EventSystem", &canvas).AddComponent<Engine::UI::EventSystem>();
+    auto& cover = Engine::GameObject::Create("NoInternet", &canvas);
+    cover.AddComponent<NoInternet>();
+    cover.SetActive(false);
+    return canvas;
+}
+
+Darker* DarkerNamed(Engine::GameObject& canvas, const char* name) {
+    Engine::Transform* found = canvas.GetTransform().Find(name);
+    return found ? found->GetGameObject().GetComponent<Darker>() : nullptr;
 }
 
 } // namespace
@@ -213,8 +220,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
         auto& object = Engine::GameObject::Create("SpeedBonus", &bonuses);
         object.AddComponent<SpeedBonus>();
     }
-    auto& canvas = Engine::GameObject::Create("Canvas");
-    canvas.SetLayer(Engine::Layers::UI);
+    Engine::GameObject& canvas = LoadMainCanvas();
     {
         auto& object = Engine::GameObject::Create("UIController", &canvas);
         ads.SetTimeToAd(&object.AddComponent<UIController>());
@@ -327,24 +333,6 @@ void GameScenes::BuildGame(Engine::Scene&) {
         object.AddComponent<AndroidRateUsPopup>();
         object.SetActive(false);
     }
-    // Queued popups over the HUD: the dim layer first, then the popups, each from its layout.
-    auto& overlay = Engine::GameObject::Create("OverlayCanvas", &canvas);
-    overlay.SetLayer(Engine::Layers::UI);
-    overlay.AddComponent<Engine::UI::Canvas>().SetSortingOrder(20);
-    overlay.AddComponent<Engine::UI::RectTransform>().Stretch();
-    auto& dim = Engine::GameObject::Create("_darkerOverUI", &overlay);
-    dim.SetLayer(Engine::Layers::UI);
-    dim.AddComponent<Engine::UI::RectTransform>().Stretch();
-    dim.AddComponent<Engine::UI::Image>();
-    auto& darkerOverUI = dim.AddComponent<Darker>();
-    dim.SetActive(false);
-    auto& quitPopup = LoadLayout<QuitConfirmPopup>("QuitConfirmPopup", overlay);
-    auto& messagePopup = LoadLayout<MessagePopup>("MessagePopup", overlay);
-    {
-        auto& object = Engine::GameObject::Create("NoInternet", &canvas);
-        object.AddComponent<NoInternet>();
-        object.SetActive(false);
-    }
     {
         auto& object = Engine::GameObject::Create("ConsentPopup", &canvas);
         object.AddComponent<ConsentPopup>();
@@ -362,8 +350,9 @@ void GameScenes::BuildGame(Engine::Scene&) {
         ui->_map = map;
     }
     if (ui) {
-        ui->SetDarkers(&darkerOverUI, nullptr);
-        ui->SetPopups(&messagePopup, &quitPopup);
+        ui->SetDarkers(DarkerNamed(canvas, "_darkerOverUI"), DarkerNamed(canvas, "_darkBackground"));
+        ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
+        ui->SetHud(canvas.GetComponent<FloorLoopHud>());
     }
     // The texts write into the HUD's one builder and name the tiers the resources load; the
     // resources name the characters through the texts.

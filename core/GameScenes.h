@@ -15,6 +15,7 @@ public:
     static constexpr int GameIndex = 1;
     static constexpr const char* StartupName = "Startup";
     static constexpr const char* GameName = "Game";
+    static constexpr const char* MainCanvasLayout = "GameCanvas";   // Under UI/Layouts/
 
     static void Register();                                // Both scenes with the scene manager
     static void BuildStartup(Engine::Scene& scene);

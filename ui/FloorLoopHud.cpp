@@ -21,25 +21,6 @@ namespace Keldrin {
 namespace {
 
 using Engine::GameObject;
-using Engine::UI::RectTransform;
-
-GameObject& MakeRect(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
-    GameObject& o = GameObject::Create(name, &parent);
-    o.SetLayer(Engine::Layers::UI);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.SetAnchors(anchor, anchor);
-    rt.SetAnchoredPosition(pos);
-    rt.SetSizeDelta(size);
-    return o;
-}
-
-Engine::UI::Text& MakeLabel(const char* name, GameObject& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size, float fontSize) {
-    auto& text = MakeRect(name, parent, anchor, pos, size).AddComponent<Engine::UI::Text>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(Engine::UI::HorizontalAlignment::Left, Engine::UI::VerticalAlignment::Middle);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 std::shared_ptr<Engine::UI::Sprite> Mutable(const std::shared_ptr<const Engine::UI::Sprite>& sprite) {
     return std::const_pointer_cast<Engine::UI::Sprite>(sprite);
@@ -47,14 +28,24 @@ std::shared_ptr<Engine::UI::Sprite> Mutable(const std::shared_ptr<const Engine::
 
 } // namespace
 
+void FastNewFloor::Fields(Engine::UI::Binder<FastNewFloor>& b) {
+    b.Field("icon", &FastNewFloor::_icon);
+    b.Field("button", &FastNewFloor::_button);
+}
+
+void FastNewFloor::Awake() { ListenToButton(); }
+
 void FastNewFloor::Bind(Engine::Lazy<BuildQueueSystem> queue, Engine::UI::Image* icon, Engine::UI::Button* button) {
-    const bool first = _button == nullptr;
     _buildQueue = std::move(queue);
     _icon = icon;
     _button = button;
-    if (first) {
-        _button->OnClick().Add([this] { Click(AddToQueueSource::Fast); });
-    }
+    ListenToButton();
+}
+
+void FastNewFloor::ListenToButton() {
+    if (_listening || !_button) return;
+    _listening = true;
+    _button->OnClick().Add([this] { Click(AddToQueueSource::Fast); });
 }
 
 void FastNewFloor::UpdateItem(TypeFloor* type, std::shared_ptr<const Engine::UI::Sprite> enabled,
@@ -62,15 +53,17 @@ void FastNewFloor::UpdateItem(TypeFloor* type, std::shared_ptr<const Engine::UI:
     _type = type;
     _enabledSprite = std::move(enabled);
     _disabledSprite = std::move(disabled);
-    _showsEnabled = !_showsEnabled;   // forces the sprite below
+    _showsEnabled = _type && !Affordable();   // forces the sprite below
     UpdateCanBuy();
 }
+
+bool FastNewFloor::Affordable() const { return _type->IsOpen ? _type->CanBuild : _type->CanUpgrade; }
 
 void FastNewFloor::UpdateCanBuy() {
     if (!_type || !_icon) {
         return;
     }
-    bool affordable = _type->IsOpen ? _type->CanBuild : _type->CanUpgrade;
+    const bool affordable = Affordable();
     if (affordable == _showsEnabled) {
         return;
     }
@@ -88,7 +81,8 @@ void FastNewFloor::Click(AddToQueueSource source) {
 
 void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, Engine::Lazy<FloorTypesSystem> types,
     Engine::Lazy<BonusesSystem> bonuses) {
-    if (_ui) {
+    Prepare();   // linking may come before the canvas wakes
+    if (_ui || !_complete) {
         return;
     }
     _ui = &ui;
@@ -100,92 +94,46 @@ void FloorLoopHud::Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, 
     _resourcesController = GetGameObject().GetScene().FindComponent<ResourcesController>(true);
     for (int32_t i = 0; i < Slots; ++i) {
         FastNewFloor& slot = *_slots[static_cast<size_t>(i)];
-        slot.Bind(_queue, slot.Icon(), slot.GetButton());
+        slot.Bind(_queue, slot.Icon(), slot.GetButton());   // the icon is also where a queued floor flies from
         slot.Link();
         _ui->SetFastFloorIcon(i, slot.Icon());
     }
     _fastUpgrade->OnClick().Add([this] { _types->FastUpgradeClicked(); });
 }
 
-void FloorLoopHud::Awake() { BuildTree(); }
+void FloorLoopHud::Fields(Engine::UI::Binder<FloorLoopHud>& b) {
+    b.Field("canvas", &FloorLoopHud::_canvas);
+    b.Field("slots", &FloorLoopHud::_slots);
+    b.Field("priceTag", &FloorLoopHud::_priceTag);
+    b.Field("fastUpgrade", &FloorLoopHud::_fastUpgrade);
+    b.Field("fastUpgradeIcon", &FloorLoopHud::_fastUpgradeIcon);
+    b.Field("fastUpgradeText", &FloorLoopHud::_fastUpgradeText);
+    b.Field("points", &FloorLoopHud::_points);
+    b.Field("hard", &FloorLoopHud::_hard);
+    b.Field("ring", &FloorLoopHud::_ring);
+    b.Field("floors", &FloorLoopHud::_floors);
+    b.Field("resources", &FloorLoopHud::_resources);
+}
+
+void FloorLoopHud::Awake() { Prepare(); }
+
+void FloorLoopHud::Prepare() {
+    if (_prepared) return;
+    _prepared = true;
+    // The row and the counters are read by index: a layout with too few of them drives nothing.
+    _complete = _slots.size() == static_cast<size_t>(Slots) && _resources.size() == static_cast<size_t>(Counters);
+    if (!_complete) {
+        Engine::Log::Error("[FloorLoopHud] " + GetGameObject().Name() + " needs " + std::to_string(Slots) + " slots and " +
+                           std::to_string(Counters) + " resource counters");
+        return;
+    }
+    _hardCounter = &_hard->GetGameObject().AddComponent<CounterTextInt>();
+    _whiteRing = _ring->GetSprite();
+}
 
 glm::vec2 FloorLoopHud::SlotPosition(int32_t index, float panelWidth) {
     const float a = panelWidth - 80.0f - SlotSize;
     return {a / 4.0f * static_cast<float>(index) - a / 2.0f, 100.0f};
-}
-
-void FloorLoopHud::BuildTree() {
-    GameObject& root = GetGameObject();
-    root.SetLayer(Engine::Layers::UI);
-    if (!Engine::UI::EventSystem::Current()) {
-        GameObject::Create("EventSystem", &root).AddComponent<Engine::UI::EventSystem>();
-    }
-    GameObject& canvasObject = GameObject::Create("HudCanvas", &root);
-    canvasObject.SetLayer(Engine::Layers::UI);
-    _canvas = &canvasObject.AddComponent<Engine::UI::Canvas>();
-    _canvas->SetSortingOrder(10);
-    canvasObject.AddComponent<RectTransform>().Stretch();
-
-    // The bottom panel spans the canvas; the slots stand in it by the row's layout rule.
-    const float width = Engine::UI::Canvas::ReferenceWidth;
-    GameObject& panel = GameObject::Create("BottomPanel", &canvasObject);
-    panel.SetLayer(Engine::Layers::UI);
-    auto& panelRect = panel.AddComponent<RectTransform>();
-    panelRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    panelRect.SetPivot({0.5f, 0.0f});
-    panelRect.SetAnchoredPosition({0.0f, 0.0f});
-    panelRect.SetSizeDelta({0.0f, PanelHeight});
-    _panel = &panel;
-    for (int32_t i = 0; i < Slots; ++i) {
-        GameObject& slot = MakeRect("FastNewFloor", panel, {0.5f, 0.0f}, SlotPosition(i, width), {SlotSize, SlotSize});
-        slot.SetTag(FastNewFloor::Tag);
-        auto& image = slot.AddComponent<Engine::UI::Image>();
-        auto& button = slot.AddComponent<Engine::UI::Button>();
-        auto& item = slot.AddComponent<FastNewFloor>();
-        item.Bind(Engine::Lazy<BuildQueueSystem>(), &image, &button);
-        _slots[static_cast<size_t>(i)] = &item;
-        slot.SetActive(false);
-    }
-    _priceTag = &MakeLabel("PriceTag", panel, {0.5f, 0.0f}, {0.0f, -70.0f}, {220.0f, 60.0f}, 40.0f);
-    _priceTag->SetAlignment(Engine::UI::HorizontalAlignment::Center, Engine::UI::VerticalAlignment::Middle);
-    _priceTag->GetGameObject().SetActive(false);
-
-    // The fast-upgrade card above the row.
-    GameObject& upgrade = MakeRect("FastUpgrade", canvasObject, {0.5f, 0.0f}, {0.0f, PanelHeight + 90.0f}, {420.0f, 140.0f});
-    upgrade.AddComponent<Engine::UI::Image>().SetColor({0.20f, 0.62f, 0.30f, 1.0f});
-    _fastUpgrade = &upgrade.AddComponent<Engine::UI::Button>();
-    GameObject& upgradeIcon = MakeRect("Icon", upgrade, {0.0f, 0.5f}, {70.0f, 0.0f}, {110.0f, 110.0f});
-    _fastUpgradeIcon = &upgradeIcon.AddComponent<Engine::UI::Image>();
-    _fastUpgradeIcon->SetRaycastTarget(false);
-    _fastUpgradeText = &MakeLabel("Text", upgrade, {0.0f, 0.5f}, {270.0f, 0.0f}, {260.0f, 120.0f}, 44.0f);
-
-    // The top bar: coins and gems in their pills, the current floor's ring between them. Without its
-    // layout (bare test folders) a plain coin label stands in.
-    try {
-        GameObject& bar = Engine::UI::Layout::Load("TopBar", &canvasObject);
-        Engine::Transform* coins = bar.GetTransform().Find("Coins/Text");
-        Engine::Transform* gems = bar.GetTransform().Find("Gems/Text");
-        Engine::Transform* ring = bar.GetTransform().Find("Ring/Fill");
-        Engine::Transform* floors = bar.GetTransform().Find("Ring/Floors");
-        if (coins && gems && ring && floors) {
-            _points = coins->GetGameObject().GetComponent<Engine::UI::Text>();
-            _hardCounter = &gems->GetGameObject().AddComponent<CounterTextInt>();
-            _ring = ring->GetGameObject().GetComponent<Engine::UI::Image>();
-            if (_ring) _whiteRing = _ring->GetSprite();
-            _floors = floors->GetGameObject().GetComponent<Engine::UI::Text>();
-        }
-    } catch (const std::exception& e) {
-        Engine::Log::Exception(e, "[FloorLoopHud] No top bar:");
-    }
-    if (!_points) {
-        _points = &MakeLabel("PointsCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 50.0f}, 44.0f);
-    }
-    // One row per resource below the coins.
-    for (int32_t i = 0; i < Counters; ++i) {
-        auto& text = MakeLabel("ResourceCounter", canvasObject, {0.0f, 1.0f}, {0.0f, 0.0f}, {300.0f, 44.0f}, 36.0f);
-        text.GetGameObject().SetActive(false);
-        _resources[static_cast<size_t>(i)] = &text;
-    }
 }
 
 void FloorLoopHud::PlaceCounters() {
@@ -199,7 +147,6 @@ void FloorLoopHud::PlaceCounters() {
         text.GetRectTransform().SetPivot({0.0f, 0.5f});
         text.GetRectTransform().SetAnchoredPosition({CounterInset / scale, -fromTop / scale});
     };
-    if (!_hardCounter) place(*_points, CounterInset);
     for (int32_t i = 0; i < Counters; ++i) {
         place(*_resources[static_cast<size_t>(i)], CounterInset + CounterSpacing * static_cast<float>(i + 1));
     }

@@ -1,10 +1,11 @@
 #pragma once
-// The least HUD of the floor loop, built in code on its own canvas: five quick-build slots, the
-// fast-upgrade button, and the coin and resource counters. It follows what the game sets on the
-// HUD controller and redraws a part only when that part changed.
+// The floor loop's part of the main canvas ("UI/Layouts/GameCanvas"): the quick-build slots, the
+// fast-upgrade button, the top bar's counters and ring, and the resource row. It follows what the
+// game sets on the HUD controller and redraws a part only when that part changed.
 
 #include "engine/Container.h"
 #include "engine/Object.h"
+#include "engine/ui/LayoutBinding.h"
 #include "tower/AddToQueueSource.h"
 
 #include <glm/vec2.hpp>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace Engine::UI {
 class Button;
@@ -35,6 +37,7 @@ class UIController;
 class FastNewFloor : public Engine::Component {
 public:
     static constexpr const char* Tag = "FastBuild";
+    static void Fields(Engine::UI::Binder<FastNewFloor>& b);
 
     void Bind(Engine::Lazy<BuildQueueSystem> queue, Engine::UI::Image* icon, Engine::UI::Button* button);
     void Link() { _linked = true; }          // The queue handle can be read from now on
@@ -46,7 +49,13 @@ public:
     Engine::UI::Button* GetButton() const { return _button; }
     bool ShowsEnabled() const { return _showsEnabled; }
 
+protected:
+    void Awake() override;
+
 private:
+    void ListenToButton();
+    bool Affordable() const;
+
     Engine::Lazy<BuildQueueSystem> _buildQueue;
     Engine::UI::Button* _button = nullptr;
     Engine::UI::Image* _icon = nullptr;
@@ -55,6 +64,7 @@ private:
     std::shared_ptr<const Engine::UI::Sprite> _disabledSprite;
     bool _showsEnabled = false;
     bool _linked = false;
+    bool _listening = false;
 };
 
 class FloorLoopHud : public Engine::Component {
@@ -65,11 +75,13 @@ public:
     static constexpr float PanelHeight = 260.0f;
     static constexpr float CounterInset = 60.0f;     // Screen pixels: where the HUD controller's rays aim
     static constexpr float CounterSpacing = 50.0f;
+    static void Fields(Engine::UI::Binder<FloorLoopHud>& b);
 
     // The HUD controller hands the services over once both it and the HUD exist.
     void Link(UIController& ui, Engine::Lazy<BuildQueueSystem> queue, Engine::Lazy<FloorTypesSystem> types,
         Engine::Lazy<BonusesSystem> bonuses);
     bool IsLinked() const { return _ui != nullptr; }
+    bool IsComplete() const { return _complete; }   // False when the layout bound too few slots or counters
 
     FastNewFloor& Slot(int32_t index) const { return *_slots[static_cast<size_t>(index)]; }
     // Where slot index stands in the bottom panel of the given width.
@@ -87,7 +99,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void BuildTree();
+    void Prepare();
     void UpdateButtonsBySortedTypes();
     void UpdatePriceTag(const TypeFloor& locked, Engine::GameObject& slot);
     void RefreshFastUpgrade();
@@ -101,14 +113,14 @@ private:
     Engine::Lazy<BonusesSystem> _bonuses;
     ResourcesController* _resourcesController = nullptr;
     Engine::UI::Canvas* _canvas = nullptr;
-    Engine::GameObject* _panel = nullptr;
-    std::array<FastNewFloor*, Slots> _slots{};
+    std::vector<FastNewFloor*> _slots;
     Engine::UI::Text* _priceTag = nullptr;
     Engine::UI::Button* _fastUpgrade = nullptr;
     Engine::UI::Image* _fastUpgradeIcon = nullptr;
     Engine::UI::Text* _fastUpgradeText = nullptr;
     Engine::UI::Text* _points = nullptr;
-    std::array<Engine::UI::Text*, Counters> _resources{};
+    std::vector<Engine::UI::Text*> _resources;
+    Engine::UI::Text* _hard = nullptr;
     CounterTextInt* _hardCounter = nullptr;
     Engine::UI::Image* _ring = nullptr;
     Engine::UI::Text* _floors = nullptr;
@@ -124,6 +136,8 @@ private:
     int32_t _shownRow = -1;
     float _placedScale = 0.0f;
     int32_t _redraws = 0;
+    bool _complete = false;
+    bool _prepared = false;
 };
 
 } // namespace Keldrin

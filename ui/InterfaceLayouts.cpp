@@ -4,6 +4,8 @@
 #include "ui/AnimatedImage.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CurveMesh.h"
+#include "ui/Darker.h"
+#include "ui/FloorLoopHud.h"
 #include "ui/Loading.h"
 #include "ui/LongPressEventTrigger.h"
 #include "ui/MessagePopup.h"
@@ -35,6 +37,9 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<LongPressEventTrigger>("LongPressEventTrigger");
     LayoutTypes::Register<AnimatedImage>("AnimatedImage");
     LayoutTypes::Register<CurveMesh>("CurveMesh");
+    LayoutTypes::Register<Darker>("Darker");
+    LayoutTypes::Register<FastNewFloor>("FastNewFloor");
+    LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
 }
 
 } // namespace Keldrin

@@ -41,10 +41,8 @@ void UIController::LinkHud() {
     }
 }
 
-void UIController::Awake() {
-    // The floor loop's HUD, on its own canvas; the scope injects it with the rest of the scene.
-    auto& hud = Engine::GameObject::Create("FloorLoopHud", &GetGameObject());
-    _hud = &hud.AddComponent<FloorLoopHud>();
+void UIController::SetHud(FloorLoopHud* hud) {
+    _hud = hud;
     LinkHud();
 }
 

@@ -166,6 +166,7 @@ public:
     int32_t MissionToasts() const { return _missionToasts; }
     bool IsTasksAlertShown() const { return _tasksAlert; }
     FloorLoopHud* Hud() const { return _hud; }
+    void SetHud(FloorLoopHud* hud);                          // The main canvas's floor-loop part, once it is loaded
     void SpeedOn() { _speedEffect = true; }                  // The speed booster's screen effect
     void SpeedOff() { _speedEffect = false; }
     void ShowSpeedButton(bool running) { _speedButtonShown = true; _speedButtonRunning = running; }
@@ -296,7 +297,6 @@ public:
     float TimeToAdSeconds() const { return _timeToAdSeconds; }
 
 protected:
-    void Awake() override;                                   // Makes the least HUD next to the controller
     void Update() override;                                  // The back key, on release
     void LateUpdate() override;                              // The coin counter, at most once a frame
 

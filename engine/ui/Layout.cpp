@@ -506,7 +506,7 @@ GameObject& Loader::Build(const Json& e, GameObject* parent, const std::string& 
     if (path.empty()) _rootPaths[&o] = "";
     ElementContext ctx(*this, o, file, path);
     Keys k{e, ctx, ""};
-    k.Only({"name", "active", "template", "layer", "rect", "scale", "rotation", "image", "rawImage", "text", "button",
+    k.Only({"name", "active", "template", "layer", "tag", "rect", "scale", "rotation", "image", "rawImage", "text", "button",
             "canvasGroup", "mask", "scroll", "canvas", "eventSystem", "children", "components"});
     if ((k.Has("active") && !k.Bool("active")) || (k.Has("template") && k.Bool("template"))) o.SetActive(false);
     if (k.Has("layer")) {
@@ -514,6 +514,7 @@ GameObject& Loader::Build(const Json& e, GameObject* parent, const std::string& 
         if (layer < 0) ctx.Fail("unknown layer");
         o.SetLayer(layer);
     }
+    if (k.Has("tag")) o.SetTag(k.String("tag"));
     BuildRect(e, o, ctx);
     if (k.Has("scale")) {
         const Json& s = k.At("scale");

@@ -9,7 +9,7 @@
 //                  "overrides": {"Title": {"text": {"text": "Notice"}}}}],
 //    "components": [{"type": "MessagePopup", "bind": {"panel": "Panel", "okButton": "Panel/Ok"}}]}
 //
-// Each element may have: name, active, template (loads inactive), layer, rect {anchorMin, anchorMax,
+// Each element may have: name, active, template (loads inactive), layer, tag, rect {anchorMin, anchorMax,
 // pivot, position, size, offsetMin, offsetMax}, scale, rotation, image {sprite, type, color, raycast,
 // nativeSize, fillMethod, fillOrigin, fillAmount, clockwise}, rawImage {texture, uvRect, color, raycast},
 // text {text, font, size, autoSize, align, wrap, lineSpacing, outline, color, raycast, spriteSheet},

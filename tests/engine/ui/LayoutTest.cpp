@@ -128,7 +128,7 @@ TEST_F(LayoutTest, ElementKindsSetWhatAnEditorWould) {
         {"name": "Rect", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "position": [0, -10], "size": [-40, 200]},
          "scale": [2, 3], "rotation": 90},
-        {"name": "Offsets", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [10, 20], "offsetMax": [-30, -40]}},
+        {"name": "Offsets", "tag": "FastBuild", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "offsetMin": [10, 20], "offsetMax": [-30, -40]}},
         {"name": "Filled", "image": {"sprite": "Test/pill", "type": "filled", "fillMethod": "radial", "fillOrigin": "top",
                                      "fillAmount": 0.25, "clockwise": false, "color": [1, 0, 0, 0.5], "raycast": false}},
         {"name": "Native", "image": {"sprite": "Test/pill", "nativeSize": true}},
@@ -154,6 +154,7 @@ TEST_F(LayoutTest, ElementKindsSetWhatAnEditorWould) {
     EXPECT_EQ(Own<Canvas>(root).SortingOrder(), 3);
     EXPECT_NE(root.GetComponent<EventSystem>(), nullptr);
     EXPECT_EQ(root.Layer(), Engine::Layers::UI);
+    EXPECT_TRUE(root.GetTransform().Find("Offsets")->GetGameObject().CompareTag("FastBuild"));   // touch readers look for it
 
     auto* rect = &Part<RectTransform>(root, "Rect");
     EXPECT_EQ(rect->AnchorMin(), glm::vec2(0, 1));
