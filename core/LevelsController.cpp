@@ -146,11 +146,11 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
 
     const bool isEarth = location.Index == 0;
     if (isEarth) {
-        _state->LocationFlow = std::make_shared<EarthLocationFlow>(*this, *_environment, *_ui, *_ambient);
+        _state->LocationFlow = std::make_shared<EarthLocationFlow>(*this, *_environment, _mesh.IsSet() ? &*_mesh : nullptr, *_ui, *_ambient, *_game);
         _state->LocationName = "earth";
         _state->LocationTiers = "tiers_earth";
     } else {
-        _state->LocationFlow = std::make_shared<MoonLocationFlow>(*_environment, *_ui, *_ambient);
+        _state->LocationFlow = std::make_shared<MoonLocationFlow>(*_environment, _mesh.IsSet() ? &*_mesh : nullptr, *_ui, *_ambient);
         _state->LocationName = "moon";
         _state->LocationTiers = "tiers_moon";
     }
