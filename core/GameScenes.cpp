@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "tower/GodRays.h"
 #include "tower/MeshControllerTemplates.h"
 #include "tower/PaintingCreator.h"
 #include "tower/SceneryBuilder.h"
@@ -351,6 +352,11 @@ void GameScenes::BuildGame(Engine::Scene&) {
     }
     if (ui) {
         ui->SetDarkers(DarkerNamed(canvas, "_darkerOverUI"), DarkerNamed(canvas, "_darkBackground"));
+        auto effect = [&](const char* name) -> GodRays* {
+            Engine::Transform* found = canvas.GetTransform().Find(name);
+            return found ? found->GetGameObject().GetComponent<GodRays>() : nullptr;
+        };
+        ui->SetScreenEffects(effect("ScreenEffects/Vignette"), effect("ScreenEffects/GodRays"));
         ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
         ui->SetHud(canvas.GetComponent<FloorLoopHud>());
     }

@@ -15,6 +15,7 @@
 #include "ui/SideButtons.h"
 #include "ui/TimeToAd.h"
 #include "tower/CubeMesh.h"
+#include "tower/GodRays.h"
 #include "tower/ResourcesController.h"
 
 namespace Keldrin {
@@ -40,6 +41,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<Darker>("Darker");
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
+    LayoutTypes::Register<GodRays>("GodRays");
 }
 
 } // namespace Keldrin

@@ -39,6 +39,7 @@ class BuildQueueSystem;
 class CounterText;
 class CounterTextInt;
 class Darker;
+class GodRays;
 class MessagePopup;
 class QuitConfirmPopup;
 class FloorLoopHud;
@@ -86,6 +87,10 @@ public:
     bool IsMusicTurnedDown() const { return _musicDown; }
     // The scene's pieces the controller drives; the main canvas hands them over when it is built.
     void SetDarkers(Darker* overUI, Darker* background) { _darkerOverUI = overUI; _darkBackground = background; }
+    // The speed booster's screen overlays.
+    void SetScreenEffects(GodRays* vignette, GodRays* godRays) { _vignette = vignette; _godRays = godRays; }
+    GodRays* Vignette() const { return _vignette; }
+    GodRays* Rays() const { return _godRays; }
     Darker* DarkerOverUI() const { return _darkerOverUI; }
     Darker* DarkBackground() const { return _darkBackground; }
     void SetPopups(MessagePopup* message, QuitConfirmPopup* quit) { _messagePopup = message; _quitPopup = quit; }
@@ -374,6 +379,8 @@ private:
     bool _globalProgressShown = true;
     bool _globalProgressHidden = false;
     bool _mapAlert = false;
+    GodRays* _vignette = nullptr;
+    GodRays* _godRays = nullptr;
     int32_t _levelsCounter = 0;
     float _floorProgress = 0.0f;
     int32_t _currentFloorIndex = -1;

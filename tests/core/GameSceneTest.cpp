@@ -3,7 +3,10 @@
 #include "core/StartupFixture.h"
 
 #include "core/SaveFiles.h"
+#include "tower/GodRays.h"
 #include "tower/PaintingCreator.h"
+#include "ui/UIController.h"
+#include "engine/ui/Image.h"
 #include "engine/Dispatcher.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/Camera.h"
@@ -61,6 +64,28 @@ TEST_F(GameSceneTest, TheTowerControllerFollowsTheMainCameraRig) {
     EXPECT_NE(mesh.GetGameObject().GetComponent<PaintingCreator>(), nullptr);
     EXPECT_EQ(mesh.SceneData().Width, 30);
     EXPECT_EQ(mesh.SceneData().Music, &Game<AmbientMusic>());
+}
+
+TEST_F(GameSceneTest, SpeedOverlaysLieOnTheCanvasAndFadeInAndOut) {
+    Install();
+    Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
+    Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+    Frames(1);
+    UIController& ui = Game<UIController>();
+    for (GodRays* overlay : {ui.Vignette(), ui.Rays()}) {
+        ASSERT_NE(overlay, nullptr);
+        auto* image = overlay->GetGameObject().GetComponent<Engine::UI::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->GetSprite(), nullptr) << "its picture is in the ScreenEffects sheet";
+        EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+        overlay->FadeIn(0.5f, 0.5f);
+        Frames(20, 0.05);
+        EXPECT_TRUE(overlay->GetGameObject().ActiveSelf());
+        EXPECT_GT(image->Color().a, 0.3f);
+        overlay->FadeOut();
+        Frames(40, 0.05);
+        EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+    }
 }
 
 TEST_F(GameSceneTest, NewGameShowsTheHallPlateLitAndFogged) {

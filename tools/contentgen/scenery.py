@@ -491,6 +491,29 @@ def rock_texture(path):
     c.write(path)
 
 
+def screen_effects(path, sheet_path, write_text):
+    """The speed booster's two screen overlays, white so the image's colour tints them: a vignette
+    that glows in from the edges and rays round the middle."""
+    size = 128
+    c = Canvas(size * 2, size)
+    for y in range(size):
+        for x in range(size):
+            dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+            r = math.hypot(dx, dy)
+            # Edges reach the corners of a stretched image; rounder than the screen, so dx and dy weigh alike.
+            edge = _smooth(0.55, 1.25, r)
+            _put(c, x, y, (255, 255, 255), clamp8(edge ** 1.5 * 235))
+            a = math.atan2(dy, dx)
+            rays = (0.5 + 0.5 * math.sin(a * 14)) ** 4 + 0.5 * (0.5 + 0.5 * math.sin(a * 9 + 1.3)) ** 6
+            fade = (1 - _smooth(0.15, 1.0, r)) * _smooth(0.02, 0.2, r)
+            _put(c, size + x, y, (255, 255, 255), clamp8(min(1.0, rays) * fade * 230))
+    c.write(path)
+    sheet = {"texture": "UI/Atlases/ScreenEffects", "sprites": [
+        {"name": "vignette", "rect": [0, 0, size, size]},
+        {"name": "god_rays", "rect": [size, 0, size, size]}]}
+    write_text(*sheet_path, __import__("json").dumps(sheet, indent=2) + "\n")
+
+
 # ---------------------------------------------------------------------------------------------
 # Scene data
 
@@ -580,3 +603,4 @@ def write_all(root, write_text, out):
     mars_texture(out(root, "Textures/Scenery/mars.png"))
     stars_texture(out(root, "Textures/Scenery/stars.png"))
     rock_texture(out(root, "Textures/Scenery/asteroid.png"))
+    screen_effects(out(root, "UI/Atlases/ScreenEffects.png"), (root, "UI/Atlases/ScreenEffects.json"), write_text)
