@@ -9,8 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "tower/GodRays.h"
 #include "tower/MeshControllerTemplates.h"
 #include "tower/PaintingCreator.h"
+#include "tower/SceneryBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/FlyingCoins.h"
@@ -104,6 +106,19 @@ MeshController& BuildTower(Engine::GameObject& tower, AmbientMusic& music) {
     return mesh;
 }
 
+// The scenery round the tower; without its data the tower stands alone.
+void BuildSceneryOf(TowerEnvironment& environment) {
+    SceneryAssets assets;
+    try {
+        SceneAssetsReader reader;
+        reader.ReadScenery(Engine::Resources::LoadJson(SceneAssets::Resource), assets, JsonField(SceneAssets::Resource));
+    } catch (const std::exception& e) {
+        Engine::Log::Warning(std::string("[GameScenes] Scenery not read: ") + e.what());
+        assets = SceneryAssets();
+    }
+    BuildScenery(assets, environment);
+}
+
 } // namespace
 
 namespace {
@@ -155,7 +170,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     services.AddComponent<AppsFlyerAnalyticsServiceImplementor>();
     auto& tower = Engine::GameObject::Create("Tower");
     MeshController& mesh = BuildTower(tower, music);
-    tower.AddComponent<TowerEnvironment>();
+    BuildSceneryOf(tower.AddComponent<TowerEnvironment>());
     tower.AddComponent<LightController>();
     tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);
     tower.AddComponent<UserInputCameraControl>();
@@ -163,8 +178,9 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto& maincamera = Engine::GameObject::Create("Main Camera");
     maincamera.SetTag("MainCamera");
     auto& camera = maincamera.AddComponent<Engine::Camera>();
-    camera.SetNearClipPlane(0.3f);
-    camera.SetFarClipPlane(400.0f);
+    // Far enough for the planets and the stars round the camera.
+    camera.SetNearClipPlane(1.0f);
+    camera.SetFarClipPlane(9000.0f);
     camera.SetCullingMask(~(1u << Engine::Layers::Blocks));   // the interface's block previews draw themselves
     camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
@@ -300,6 +316,11 @@ void GameScenes::BuildGame(Engine::Scene&) {
     }
     if (ui) {
         ui->SetDarkers(DarkerNamed(canvas, "_darkerOverUI"), DarkerNamed(canvas, "_darkBackground"));
+        auto effect = [&](const char* name) -> GodRays* {
+            Engine::Transform* found = canvas.GetTransform().Find(name);
+            return found ? found->GetGameObject().GetComponent<GodRays>() : nullptr;
+        };
+        ui->SetScreenEffects(effect("ScreenEffects/Vignette"), effect("ScreenEffects/GodRays"));
         ui->SetPopups(canvas.GetComponentInChildren<MessagePopup>(true), canvas.GetComponentInChildren<QuitConfirmPopup>(true));
         ui->SetHud(canvas.GetComponent<FloorLoopHud>());
         ui->SetFlyingCoins(canvas.GetComponentInChildren<FlyingCoins>(true));

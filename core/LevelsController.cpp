@@ -42,6 +42,7 @@
 #include "tower/MoonLocationFlow.h"
 #include "tower/ResourcesController.h"
 #include "tower/Sequence.h"
+#include "tower/SkinsController.h"
 #include "tower/TowerEnvironment.h"
 #include "tower/TypeFloor.h"
 #include "ui/FloorLoopHud.h"
@@ -72,7 +73,7 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
     NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
     Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map,
-    LightController& light, TowerEnvironment& environment, AmbientMusic& ambient) {
+    LightController& light, TowerEnvironment& environment, AmbientMusic& ambient, SkinsController& skins) {
     _state = &state;
     _economy = &economy;
     _floorTypes = std::move(floorTypes);
@@ -106,6 +107,7 @@ void LevelsController::Construct(TowerState& state, Keldrin::Economy& economy, E
     _light = &light;
     _environment = &environment;
     _ambient = &ambient;
+    _skins = &skins;
 }
 
 void LevelsController::Init() {
@@ -148,14 +150,15 @@ Engine::Task<void> LevelsController::LoadLocationRoutine(LocationSettings& locat
 
     const bool isEarth = location.Index == 0;
     if (isEarth) {
-        _state->LocationFlow = std::make_shared<EarthLocationFlow>(*this, *_environment, *_ui, *_ambient);
+        _state->LocationFlow = std::make_shared<EarthLocationFlow>(*this, *_environment, _mesh.IsSet() ? &*_mesh : nullptr, *_ui, *_ambient, *_game);
         _state->LocationName = "earth";
         _state->LocationTiers = "tiers_earth";
     } else {
-        _state->LocationFlow = std::make_shared<MoonLocationFlow>(*_environment, *_ui, *_ambient);
+        _state->LocationFlow = std::make_shared<MoonLocationFlow>(*_environment, _mesh.IsSet() ? &*_mesh : nullptr, *_ui, *_ambient);
         _state->LocationName = "moon";
         _state->LocationTiers = "tiers_moon";
     }
+    _skins->LoadLocationSkins(location.Index);
     _state->LocationFlow->Init();
 
     for (size_t i = 0; i < _state->ResourceAmounts.size(); ++i) {

@@ -42,6 +42,7 @@ class InterstitialPolicy;
 class MapGenerator;
 class MeshController;
 class LightController;
+class SkinsController;
 class TowerEnvironment;
 class AmbientMusic;
 class MilestonesSystem;
@@ -78,7 +79,7 @@ public:
         Engine::Lazy<Keldrin::FloorBuildingSystem> building, SaveStorage& saves, ResourcesController& resources,
         NotificationController& notifications, SoundController& sound, UIController& ui, TutorialController& tutor, Drone& drone,
         Engine::Lazy<MeshController> mesh, GameController& game, Engine::Lazy<Sequence> sequence, MapGenerator& map,
-        LightController& light, TowerEnvironment& environment, AmbientMusic& ambient);
+        LightController& light, TowerEnvironment& environment, AmbientMusic& ambient, SkinsController& skins);
 
     // Starts loading a saved location: done at once up to the server-time wait.
     void LoadLocation(LocationSettings& location);
@@ -181,6 +182,7 @@ private:
     Drone* _drone = nullptr;
     Engine::Lazy<MeshController> _mesh;
     LightController* _light = nullptr;
+    SkinsController* _skins = nullptr;
     TowerEnvironment* _environment = nullptr;
     AmbientMusic* _ambient = nullptr;
     GameController* _game = nullptr;

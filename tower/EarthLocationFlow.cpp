@@ -1,8 +1,11 @@
 #include "tower/EarthLocationFlow.h"
 
 #include "core/AmbientMusic.h"
+#include "core/Economy.h"
+#include "core/GameController.h"
 #include "core/Extensions.h"
 #include "core/LevelsController.h"
+#include "core/Localization.h"
 #include "core/TowerState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -10,13 +13,15 @@
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
 #include "tower/TowerEnvironment.h"
+#include "features/Map.h"
+#include "services/Leaderboards.h"
 #include "ui/UIController.h"
 
 namespace Keldrin {
 
-EarthLocationFlow::EarthLocationFlow(LevelsController& controller, TowerEnvironment& environment, UIController& ui,
-    AmbientMusic& ambient)
-    : _controller(&controller), _environment(&environment), _ui(&ui), _ambient(&ambient) {}
+EarthLocationFlow::EarthLocationFlow(LevelsController& controller, TowerEnvironment& environment, MeshController* mesh,
+    UIController& ui, AmbientMusic& ambient, GameController& game)
+    : _controller(&controller), _environment(&environment), _mesh(mesh), _ui(&ui), _ambient(&ambient), _game(&game) {}
 
 bool EarthLocationFlow::FogFor(int32_t levelsCount, float progress, float& start, float& end) {
     if (levelsCount >= 290 && levelsCount <= 299) {
@@ -38,6 +43,9 @@ void EarthLocationFlow::Init() {
     if (_environment == nullptr) {
         return;
     }
+    if (_mesh != nullptr) {
+        _mesh->SetLocationMaterials(0);
+    }
     _environment->LoadEarth();
     auto& settings = Engine::RenderSettings::Active();
     settings.fog = true;
@@ -47,9 +55,13 @@ void EarthLocationFlow::Init() {
     if (Engine::Camera* camera = CameraForwardSmooth::Main()) {
         camera->SetBackgroundColor(settings.fogColor); // The sky near the ground is the fog
     }
+    if (_ui->_map != nullptr) {
+        _ui->GetMap().HideEarthButton();
+    }
     const int32_t n = _controller->LevelsCount();
     CalculateFogValue(n);
     FloorFinished(n);
+    Leaderboards::SwitchLeaderboard(0);
     if (_ambient != nullptr) {
         _ambient->TurnLocationMusic(0);
     }
@@ -81,6 +93,9 @@ void EarthLocationFlow::FloorFinished(int32_t level) {
     if (level >= 300 && !_clouds) {
         _clouds = true;
         _environment->ShowClouds();
+        if (Engine::Camera* camera = CameraForwardSmooth::Main()) {
+            camera->SetBackgroundColor(_environment->Scene().SpaceColor); // Space above the clouds
+        }
         _ambient->TurnLocationMusic(1);
     }
     if (level > 310 && !_farFog) {
@@ -95,7 +110,49 @@ void EarthLocationFlow::FloorFinished(int32_t level) {
     if (level >= 1000 && !_moonReached) {
         _moonReached = true;
         _ui->HideGlobalProgress();
+        MoonReached();
     }
+}
+
+void EarthLocationFlow::ShowMoonPrice(LevelsController& controller, UIController& ui, double points) {
+    const double price = controller.MoonPrice();
+    const bool affordable = points >= price;
+    if (ui._map != nullptr) {
+        ui.GetMap().ShowMoonButton("<sprite=0>" + Extensions::ToKMB(price, false), affordable, Map::ButtonSprite::Blue);
+    }
+    if (affordable) {
+        ui.ShowMapAlert();
+    } else {
+        ui.HideMapAlert();
+    }
+}
+
+void EarthLocationFlow::ShowUnlockedMoon(UIController& ui) {
+    if (ui._map != nullptr) {
+        ui.GetMap().ShowMoonButton(ui.Texts() ? (*ui.Texts())["play"] : std::string("play"), true, Map::ButtonSprite::Green);
+    }
+    ui.HideMapAlert();
+}
+
+void EarthLocationFlow::MoonReached() {
+    if (_game->IsMoonUnlocked()) {
+        ShowUnlockedMoon(*_ui);
+        return;
+    }
+    ShowMoonPrice(*_controller, *_ui, _controller->Points());
+    // The handler outlives this flow (a reload replaces it while the Moon stays locked), so it holds
+    // the scene's components it needs, never the flow.
+    Keldrin::Economy& economy = _controller->Economy();
+    auto handle = std::make_shared<Engine::EventHandle>();
+    *handle = economy.PointsChanged.Add(
+        [controller = _controller, ui = _ui, game = _game, event = &economy.PointsChanged, handle](double points) {
+            if (game->IsMoonUnlocked()) {
+                event->Remove(*handle);
+                ShowUnlockedMoon(*ui);
+            } else {
+                ShowMoonPrice(*controller, *ui, points);
+            }
+        });
 }
 
 } // namespace Keldrin

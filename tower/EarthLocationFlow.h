@@ -7,14 +7,21 @@
 namespace Keldrin {
 
 class AmbientMusic;
+class GameController;
 class LevelsController;
+class MeshController;
 class TowerEnvironment;
 class UIController;
 
 class EarthLocationFlow : public ILocationFlow {
 public:
     EarthLocationFlow() = default;
-    EarthLocationFlow(LevelsController& controller, TowerEnvironment& environment, UIController& ui, AmbientMusic& ambient);
+    EarthLocationFlow(LevelsController& controller, TowerEnvironment& environment, MeshController* mesh, UIController& ui,
+        AmbientMusic& ambient, GameController& game);
+
+    // The Moon's entry on the map: its price against the balance, or open.
+    static void ShowMoonPrice(LevelsController& controller, UIController& ui, double points);
+    static void ShowUnlockedMoon(UIController& ui);
 
     // The fog distances of a floor count at a floor progress; false where the fog stays as it is.
     static bool FogFor(int32_t levelsCount, float progress, float& start, float& end);
@@ -25,11 +32,14 @@ public:
 
 private:
     void CalculateFogValue(int32_t levelsCount);
+    void MoonReached();
 
     LevelsController* _controller = nullptr;
     TowerEnvironment* _environment = nullptr;
+    MeshController* _mesh = nullptr;
     UIController* _ui = nullptr;
     AmbientMusic* _ambient = nullptr;
+    GameController* _game = nullptr;
     bool _nextPlanet = false;
     bool _clouds = false;
     bool _farFog = false;

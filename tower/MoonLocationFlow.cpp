@@ -8,19 +8,29 @@
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
 #include "tower/TowerEnvironment.h"
+#include "features/Map.h"
+#include "services/Leaderboards.h"
 #include "ui/UIController.h"
 
 namespace Keldrin {
 
-MoonLocationFlow::MoonLocationFlow(TowerEnvironment& environment, UIController& ui, AmbientMusic& ambient)
-    : _environment(&environment), _ui(&ui), _ambient(&ambient) {}
+MoonLocationFlow::MoonLocationFlow(TowerEnvironment& environment, MeshController* mesh, UIController& ui, AmbientMusic& ambient)
+    : _environment(&environment), _mesh(mesh), _ui(&ui), _ambient(&ambient) {}
 
 void MoonLocationFlow::Init() {
     if (_environment == nullptr) {
         return;
     }
+    if (_mesh != nullptr) {
+        _mesh->SetLocationMaterials(1);
+    }
     _environment->LoadMoon();
     Engine::RenderSettings::Active().fog = false;
+    if (_ui->_map != nullptr) {
+        _ui->GetMap().HideMoonButton();
+        _ui->GetMap().ShowEarthButton();
+    }
+    Leaderboards::SwitchLeaderboard(1);
     if (Engine::Camera* camera = CameraForwardSmooth::Main()) {
         camera->SetBackgroundColor(Engine::Color::Black()); // No air on the Moon
     }

@@ -7,13 +7,14 @@
 namespace Keldrin {
 
 class AmbientMusic;
+class MeshController;
 class TowerEnvironment;
 class UIController;
 
 class MoonLocationFlow : public ILocationFlow {
 public:
     MoonLocationFlow() = default;
-    MoonLocationFlow(TowerEnvironment& environment, UIController& ui, AmbientMusic& ambient);
+    MoonLocationFlow(TowerEnvironment& environment, MeshController* mesh, UIController& ui, AmbientMusic& ambient);
 
     void Init() override;
     void FloorFinished(int32_t level) override;
@@ -23,6 +24,7 @@ private:
     bool _nextPlanet = false;
     bool _marsReached = false;
     TowerEnvironment* _environment = nullptr;
+    MeshController* _mesh = nullptr;
     UIController* _ui = nullptr;
     AmbientMusic* _ambient = nullptr;
 };

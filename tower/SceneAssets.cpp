@@ -149,6 +149,17 @@ MaterialPtr SceneAssetsReader::ReadMaterial(const Json& json, const JsonField& a
     if (const Json* v = FindKey(json, "GlowColor", at)) {
         material->SetColor("_GlowColor", ParseColor(*v, at / "GlowColor"));
     }
+    if (const Json* floats = FindKey(json, "Floats", at)) {
+        if (!floats->is_object()) {
+            (at / "Floats").Fail("is not an object of numbers");
+        }
+        for (const auto& [key, value] : floats->items()) {
+            if (!value.is_number()) {
+                (at / "Floats" / key.c_str()).Fail("is not a number");
+            }
+            material->SetFloat(key, value.get<float>());
+        }
+    }
     std::vector<std::string> keywords;
     ReadStrings(json, "Keywords", keywords, at);
     for (const std::string& k : keywords) {
@@ -210,6 +221,95 @@ void SceneAssetsReader::Read(const Json& json, SceneAssets& out, const JsonField
     out.ImposterHatMaterial = material("ImposterHatMaterial");
     out.ImposterGlassMaterial = material("ImposterGlassMaterial");
     ReadMeshController(json, out.MeshController, at);
+}
+
+namespace {
+
+float ReadNumber(const Json& object, const char* key, float fallback, const JsonField& at) {
+    const Json* v = FindKey(object, key, at);
+    if (!v) {
+        return fallback;
+    }
+    if (!v->is_number()) {
+        (at / key).Fail("is not a number");
+    }
+    return v->get<float>();
+}
+
+glm::vec3 ReadVector(const Json& object, const char* key, glm::vec3 fallback, const JsonField& at) {
+    const Json* v = FindKey(object, key, at);
+    if (!v) {
+        return fallback;
+    }
+    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number()) {
+        (at / key).Fail("is not an array of three numbers");
+    }
+    return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+}
+
+} // namespace
+
+void SceneAssetsReader::ReadScenery(const Json& json, SceneryAssets& out, const JsonField& at) {
+    const Json* section = FindKey(json, "Scenery", at);
+    if (!section) {
+        return;
+    }
+    const JsonField f = at / "Scenery";
+    RequireObject(*section, f);
+    auto material = [this](const Json& object, const char* key, const JsonField& where) -> MaterialPtr {
+        const Json* v = FindKey(object, key, where);
+        return v ? ReadMaterial(*v, where / key) : nullptr;
+    };
+    auto materials = [this](const Json& object, const char* key, std::vector<MaterialPtr>& list, const JsonField& where) {
+        ReadArray(object, key, list, where, [this](const Json& v, MaterialPtr& m, const JsonField& mf) { m = ReadMaterial(v, mf); });
+    };
+    out.EarthGroundMesh = ReadMesh(*section, "EarthGroundMesh", f);
+    out.MoonGroundMesh = ReadMesh(*section, "MoonGroundMesh", f);
+    out.EarthWaterMesh = ReadMesh(*section, "EarthWaterMesh", f);
+    out.IslandMesh = ReadMesh(*section, "IslandMesh", f);
+    out.CraterMesh = ReadMesh(*section, "CraterMesh", f);
+    out.GroundMaterial = material(*section, "GroundMaterial", f);
+    out.WaterMaterial = material(*section, "WaterMaterial", f);
+    out.IslandMaterial = material(*section, "IslandMaterial", f);
+    out.CraterMaterial = material(*section, "CraterMaterial", f);
+    ReadArray(*section, "Islands", out.Islands, f, [](const Json& v, IslandPlace& island, const JsonField& i) {
+        island.Position = ReadVector(v, "Position", glm::vec3(0.0f), i);
+        island.Scale = ReadVector(v, "Scale", glm::vec3(1.0f), i);
+        island.Turn = ReadNumber(v, "Turn", 0.0f, i);
+        if (island.Position.y == 0.0f) {
+            (i / "Position").Fail("puts an island at height 0, where its water depth has no value");
+        }
+    });
+    if (const Json* planet = FindKey(*section, "Planet", f)) {
+        const JsonField pf = f / "Planet";
+        out.PlanetMesh = ReadMesh(*planet, "Body", pf);
+        out.CloudsMesh = ReadMesh(*planet, "Clouds", pf);
+        out.GlowMesh = ReadMesh(*planet, "Glow", pf);
+        materials(*planet, "Materials", out.PlanetMaterials, pf);
+        out.CloudsMaterial = material(*planet, "CloudsMaterial", pf);
+        out.GlowMaterial = material(*planet, "GlowMaterial", pf);
+    }
+    if (const Json* next = FindKey(*section, "NextPlanet", f)) {
+        const JsonField nf = f / "NextPlanet";
+        out.NextPlanetMesh = ReadMesh(*next, "Mesh", nf);
+        out.NextPlanetPosition = ReadVector(*next, "Position", glm::vec3(0.0f), nf);
+        out.NextPlanetScale = ReadNumber(*next, "Scale", 1.0f, nf);
+        materials(*next, "Materials", out.NextPlanetMaterials, nf);
+    }
+    if (const Json* stars = FindKey(*section, "Stars", f)) {
+        out.StarsMesh = ReadMesh(*stars, "Mesh", f / "Stars");
+        out.StarsMaterial = material(*stars, "Material", f / "Stars");
+    }
+    if (const Json* rocks = FindKey(*section, "Asteroids", f)) {
+        const JsonField af = f / "Asteroids";
+        out.AsteroidMesh = ReadMesh(*rocks, "Mesh", af);
+        out.AsteroidMaterial = material(*rocks, "Material", af);
+        ReadInt(*rocks, "Count", out.AsteroidsCount, af);
+        if (out.AsteroidsCount < 0 || out.AsteroidsCount > 64) {
+            (af / "Count").Fail("must lie in 0..64");
+        }
+    }
+    ReadColor(*section, "SpaceColor", out.SpaceColor, f);
 }
 
 void SceneAssetsReader::ReadMeshController(const Json& json, MeshControllerAssets& out, const JsonField& at) {

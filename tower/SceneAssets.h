@@ -12,6 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -72,6 +74,28 @@ struct MeshControllerAssets {
     int32_t PaintingsCount = 1;
 };
 
+// One island: its place and size under the ground and its turn about the vertical, in degrees.
+struct IslandPlace {
+    glm::vec3 Position{0.0f};
+    glm::vec3 Scale{1.0f};
+    float Turn = 0.0f;
+};
+
+// The scenery round the tower ("Scenery"): meshes, materials and where things stand.
+struct SceneryAssets {
+    std::shared_ptr<Engine::Mesh> EarthGroundMesh, MoonGroundMesh, EarthWaterMesh, IslandMesh, CraterMesh;
+    std::shared_ptr<Engine::Mesh> PlanetMesh, CloudsMesh, GlowMesh, NextPlanetMesh, StarsMesh, AsteroidMesh;
+    MaterialPtr GroundMaterial, WaterMaterial, IslandMaterial, CraterMaterial;
+    MaterialPtr CloudsMaterial, GlowMaterial, StarsMaterial, AsteroidMaterial;
+    std::vector<MaterialPtr> PlanetMaterials;       // The Earth's, the Moon's
+    std::vector<MaterialPtr> NextPlanetMaterials;   // Seen from the Earth, from the Moon
+    std::vector<IslandPlace> Islands;
+    glm::vec3 NextPlanetPosition{0.0f};
+    float NextPlanetScale = 1.0f;
+    int32_t AsteroidsCount = 0;
+    Engine::Color SpaceColor = Engine::Color::Black();
+};
+
 struct SceneAssets {
     static constexpr const char* Resource = "Scenes/GameScene";
 
@@ -106,6 +130,8 @@ public:
     void Read(const Engine::Json& json, SceneAssets& out, const JsonField& at);
     // The "MeshController" section; defaults when there is none.
     void ReadMeshController(const Engine::Json& json, MeshControllerAssets& out, const JsonField& at);
+    // The "Scenery" section; a missing mesh or an unknown shader throws naming the field.
+    void ReadScenery(const Engine::Json& json, SceneryAssets& out, const JsonField& at);
     // The block material of each location ("Locations"[].Main).
     std::vector<MaterialPtr> ReadMainMaterials(const Engine::Json& json, const JsonField& at);
     MaterialPtr ReadMaterial(const Engine::Json& json, const JsonField& at);

@@ -5,6 +5,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "features/Milestones.h"
+#include "tower/Asteroids.h"
 #include "tower/CameraForwardSmooth.h"
 #include "tower/MapGenerator.h"
 #include "tower/MeshController.h"
@@ -184,15 +185,27 @@ void TowerEnvironment::HideNextPlanet() {
     }
 }
 
-void TowerEnvironment::ShowAsteroids() { SetActive(_scene.Asteroids, true); }
+void TowerEnvironment::ShowAsteroids() {
+    if (_scene.Asteroids == nullptr) {
+        return;
+    }
+    if (auto* group = _scene.Asteroids->GetComponent<Asteroids>()) {
+        group->Show();
+    } else {
+        _scene.Asteroids->SetActive(true);
+    }
+}
 
 void TowerEnvironment::HideAsteroids(bool immediately) {
     if (_scene.Asteroids == nullptr || !_scene.Asteroids->ActiveSelf()) {
         return;
     }
-    // The rocks have no flights of their own yet, so a gentle hide leaves at once too.
-    (void)immediately;
-    _scene.Asteroids->SetActive(false);
+    auto* group = _scene.Asteroids->GetComponent<Asteroids>();
+    if (immediately || group == nullptr) {
+        _scene.Asteroids->SetActive(false);
+    } else {
+        group->Hide();
+    }
 }
 
 void TowerEnvironment::Translate(float deltaY) {
@@ -240,7 +253,15 @@ void TowerEnvironment::SetQualityShaders(const ShaderVariant& quality) {
     }
 }
 
-void TowerEnvironment::LateUpdate() { UpdatePlanets(); }
+void TowerEnvironment::LateUpdate() {
+    UpdatePlanets();
+    // The stars are too far to shift with the camera: their sphere goes with it.
+    if (_scene.Stars != nullptr && _scene.Stars->ActiveSelf()) {
+        if (Engine::Camera* camera = CameraForwardSmooth::Main()) {
+            _scene.Stars->GetTransform().SetPosition(camera->GetGameObject().GetTransform().Position());
+        }
+    }
+}
 
 void TowerEnvironment::UpdatePlanets() {
     PlanetSystem* planets = _scene.Planets;

@@ -4,6 +4,7 @@
 // trimmed and updates the planets by camera height after each frame.
 
 #include "engine/Container.h"
+#include "engine/render/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -33,6 +34,7 @@ struct TowerEnvironmentScene {
     NextPlanet* Next = nullptr;
     std::shared_ptr<Engine::Material> CraterMaterial;
     Engine::GameObject* Asteroids = nullptr;
+    Engine::Color SpaceColor = Engine::Color::Black();     // The sky above the clouds
 };
 
 class TowerEnvironment : public Engine::Injectable<TowerEnvironment> {

@@ -47,6 +47,7 @@
 #include "ui/TimeToAd.h"
 #include "ui/UIController.h"
 #include "tower/CubeMesh.h"
+#include "tower/GodRays.h"
 #include "tower/ResourcesController.h"
 
 #include <exception>
@@ -104,6 +105,7 @@ void RegisterInterfaceLayoutTypes() {
     LayoutTypes::Register<FastNewFloor>("FastNewFloor");
     LayoutTypes::Register<FloorLoopHud>("FloorLoopHud");
     RegisterFloorTypeLayoutTypes();
+    LayoutTypes::Register<GodRays>("GodRays");
 }
 
 } // namespace Keldrin

@@ -46,6 +46,7 @@ class RisingTexts;
 class CounterText;
 class CounterTextInt;
 class Darker;
+class GodRays;
 class MessagePopup;
 class MilestoneLandmarkPopup;
 class GlobalProgress;
@@ -107,6 +108,10 @@ public:
     bool IsMusicTurnedDown() const { return _musicDown; }
     // The scene's pieces the controller drives; the main canvas hands them over when it is built.
     void SetDarkers(Darker* overUI, Darker* background) { _darkerOverUI = overUI; _darkBackground = background; }
+    // The speed booster's screen overlays.
+    void SetScreenEffects(GodRays* vignette, GodRays* godRays) { _vignette = vignette; _godRays = godRays; }
+    GodRays* Vignette() const { return _vignette; }
+    GodRays* Rays() const { return _godRays; }
     Darker* DarkerOverUI() const { return _darkerOverUI; }
     Darker* DarkBackground() const { return _darkBackground; }
     void SetPopups(MessagePopup* message, QuitConfirmPopup* quit) { _messagePopup = message; _quitPopup = quit; }
@@ -210,6 +215,7 @@ public:
     void HideGlobalProgress();
     void ShowForeverGlobalProgress();
     // Least form of the HUD's slide away and back while a full-screen panel is open.
+    Localization* Texts() const { return _localization; }   // None before the scope injects it
     void OpenMap();                                          // The map button: the map, as a direct menu
     void HideScreenUI() { _screenUIHidden = true; }
     void ShowScreenUI() { _screenUIHidden = false; }
@@ -468,6 +474,8 @@ private:
     bool _globalProgressHidden = false;
     bool _mapAlert = false;
     bool _screenUIHidden = false;
+    GodRays* _vignette = nullptr;
+    GodRays* _godRays = nullptr;
     int32_t _levelsCounter = 0;
     float _floorProgress = 0.0f;
     int32_t _currentFloorIndex = -1;

@@ -14,6 +14,10 @@ enum class ShaderProgram {
     Unlit,          // Main texture times colour and vertex colour, no light, no fog
     AdditiveGlow,   // Additive "_GlowColor" (or "_Color") times texture, no depth write
     Blit,           // Full-screen copy of "_MainTex" times "_Color" (post effects)
+    Ground,         // Lit main texture, darkened towards the sea colour below "_WaterLevel" by "_WaterDepth"
+    Water,          // Alpha-blended sea: "_Color", opaque towards the horizon, with the sun's glint
+    Planet,         // Lit globe texture with detail at "_Level1"/"_Level2" (mixed by "_TranslationDetail"), fading by "_Translation"
+    Glow,           // Additive rim of a shell: "_Color", strongest at the silhouette
     UnlitGrayscale, // As Unlit, turned to its luminance (locked and unaffordable interface images)
 };
 

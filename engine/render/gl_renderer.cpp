@@ -20,7 +20,7 @@
 namespace Engine {
 namespace {
 
-constexpr int ProgramCount = 7;
+constexpr int ProgramCount = 11;
 constexpr int ShadowMapSize = 2048;
 
 struct MeshProgram {
@@ -29,6 +29,7 @@ struct MeshProgram {
     GLint ambient = -1, lightColor = -1, lightDirection = -1, cameraPosition = -1, fog = -1, fogColor = -1;
     GLint intensity = -1;
     GLint lightViewProjection = -1, shadowMap = -1, receiveShadows = -1;
+    GLint water = -1, planet = -1;
 };
 
 struct GpuMesh {
@@ -101,6 +102,8 @@ MeshProgram Locate(GLuint id) {
     p.lightViewProjection = glGetUniformLocation(id, "u_lightViewProjection");
     p.shadowMap = glGetUniformLocation(id, "u_shadowMap");
     p.receiveShadows = glGetUniformLocation(id, "u_receiveShadows");
+    p.water = glGetUniformLocation(id, "u_water");
+    p.planet = glGetUniformLocation(id, "u_planet");
     return p;
 }
 
@@ -117,15 +120,15 @@ public:
             throw std::runtime_error("GL renderer: the context offers GL ES " + std::to_string(epoxy_gl_version()) +
                                      ", 3.0 is needed");
         }
-        for (int mode = 0; mode < 5; ++mode) {
+        for (int mode = 0; mode < ProgramCount; ++mode) {
+            if (mode == int(ShaderProgram::Blit)) {
+                continue;
+            }
             std::string fragment = std::string("#version 300 es\n#define MODE ") + std::to_string(mode) + "\n" +
                                    GlShaderSources::MeshFragment;
             _programs[size_t(mode)] = Locate(Link(GlShaderSources::MeshVertex, fragment, "mesh"));
         }
         _programs[size_t(ShaderProgram::Blit)] = Locate(Link(GlShaderSources::BlitVertex, GlShaderSources::BlitFragment, "blit"));
-        std::string grayscale = std::string("#version 300 es\n#define MODE ") + std::to_string(int(ShaderProgram::UnlitGrayscale)) +
-                                "\n" + GlShaderSources::MeshFragment;
-        _programs[size_t(ShaderProgram::UnlitGrayscale)] = Locate(Link(GlShaderSources::MeshVertex, grayscale, "mesh"));
 
         _shadowProgram = Link(GlShaderSources::ShadowVertex, GlShaderSources::ShadowFragment, "shadow");
         _shadowModel = glGetUniformLocation(_shadowProgram, "u_model");
@@ -251,6 +254,13 @@ public:
             SetColor(program.color, material.GetColor("_Color"));
             SetColor(program.glowColor, material.HasProperty("_GlowColor") ? material.GetColor("_GlowColor")
                                                                              : material.GetColor("_Color"));
+            if (program.water >= 0) {
+                glUniform2f(program.water, material.GetFloat("_WaterLevel"), material.GetFloat("_WaterDepth", 0.25f));
+            }
+            if (program.planet >= 0) {
+                glUniform4f(program.planet, material.GetFloat("_Translation"), material.GetFloat("_TranslationDetail"),
+                            material.GetFloat("_Level1", 1.0f), material.GetFloat("_Level2", 1.0f));
+            }
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, TextureFor(material.GetTexture("_MainTex").get()));
             glUniform1i(program.mainTex, 0);
@@ -275,6 +285,7 @@ public:
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        glCullFace(GL_BACK);
 
         if (camera.postEffect != nullptr) {
             glBindFramebuffer(GL_FRAMEBUFFER, targetFbo);
@@ -332,7 +343,9 @@ private:
     }
 
     static void SetBlend(ShaderProgram kind, const Material& material) {
-        if (kind == ShaderProgram::AdditiveGlow) {
+        // A glow shell shows its far side, so it is seen from outside and from within alike.
+        glCullFace(kind == ShaderProgram::Glow ? GL_FRONT : GL_BACK);
+        if (kind == ShaderProgram::AdditiveGlow || kind == ShaderProgram::Glow) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE);
             glDepthMask(GL_FALSE);

@@ -1,9 +1,12 @@
 // The game scene as built for a new game: the tower controller is wired to the main camera's rig,
-// and the first picture shows the hall plate in the middle, lit by the sun, in the fogged sky.
+// and the first picture shows the tower's place in the middle of its island, lit by the sun.
 #include "core/StartupFixture.h"
 
 #include "core/SaveFiles.h"
+#include "tower/GodRays.h"
 #include "tower/PaintingCreator.h"
+#include "ui/UIController.h"
+#include "engine/ui/Image.h"
 #include "engine/Dispatcher.h"
 #include "engine/platform/GameHost.h"
 #include "engine/render/Camera.h"
@@ -63,6 +66,28 @@ TEST_F(GameSceneTest, TheTowerControllerFollowsTheMainCameraRig) {
     EXPECT_EQ(mesh.SceneData().Music, &Game<AmbientMusic>());
 }
 
+TEST_F(GameSceneTest, SpeedOverlaysLieOnTheCanvasAndFadeInAndOut) {
+    Install();
+    Engine::SceneManager::RegisterScene(GameScenes::GameIndex, GameScenes::GameName, GameScenes::BuildGame);
+    Engine::SceneManager::LoadScene(GameScenes::GameIndex);
+    Frames(1);
+    UIController& ui = Game<UIController>();
+    for (GodRays* overlay : {ui.Vignette(), ui.Rays()}) {
+        ASSERT_NE(overlay, nullptr);
+        auto* image = overlay->GetGameObject().GetComponent<Engine::UI::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->GetSprite(), nullptr) << "its picture is in the ScreenEffects sheet";
+        EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+        overlay->FadeIn(0.5f, 0.5f);
+        Frames(20, 0.05);
+        EXPECT_TRUE(overlay->GetGameObject().ActiveSelf());
+        EXPECT_GT(image->Color().a, 0.3f);
+        overlay->FadeOut();
+        Frames(40, 0.05);
+        EXPECT_FALSE(overlay->GetGameObject().ActiveSelf());
+    }
+}
+
 TEST_F(GameSceneTest, NewGameShowsTheHallPlateLitAndFogged) {
     TestSupport::PinGlDriver();
     Engine::GameHost host{*loop};
@@ -79,17 +104,16 @@ TEST_F(GameSceneTest, NewGameShowsTheHallPlateLitAndFogged) {
 
     TestSupport::Png png;
     ASSERT_TRUE(png.Load(_file.string())) << "no PNG at " << _file;
-    // The sky is the fog's colour (through the scene's colour correction) all along the top edge.
-    const Engine::Color fog = Engine::RenderSettings::Active().fogColor;
-    const glm::vec3 sky = png.At({3, float(png.height - 3)});
-    EXPECT_LT(glm::length(sky - glm::vec3(fog.r, fog.g, fog.b)), 0.12f);
-    auto isSky = [&](glm::vec3 c) { return glm::length(c - sky) < 0.04f; };
+    // The tower stands on its island: grass or the sea beyond the shore all along the top edge.
+    auto isSea = [](glm::vec3 c) { return c.b > c.r + 0.15f && c.b > 0.4f; };
+    auto isGrass = [](glm::vec3 c) { return c.g > c.r + 0.08f && c.g > c.b + 0.08f; };
+    auto isSky = [&](glm::vec3 c) { return isSea(c) || isGrass(c); };   // The scenery round the plate
     for (int x = 0; x < png.width; x += 10) {
         EXPECT_TRUE(isSky(png.At({float(x), float(png.height - 3)}))) << "top edge at x " << x;
     }
-    // The hall plate fills the middle of the picture.
+    // The middle of the picture is the tower's place: the plate, or the grass it stands on.
     const glm::vec3 middle = png.At({float(png.width / 2), float(png.height / 2)});
-    EXPECT_FALSE(isSky(middle));
+    EXPECT_FALSE(isSea(middle));
     // Lit: the sunlit top and the side turned away differ in brightness.
     const Engine::Camera* camera = Engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -99,7 +123,7 @@ TEST_F(GameSceneTest, NewGameShowsTheHallPlateLitAndFogged) {
     for (int y = png.height / 4; y < png.height * 3 / 4; y += 4) {
         for (int x = 0; x < png.width; x += 4) {
             const glm::vec3 c = png.At({float(x), float(y)});
-            if (!isSky(c)) {
+            if (!isSea(c)) {
                 brightest = std::max(brightest, TestSupport::Luma(c));
                 darkest = std::min(darkest, TestSupport::Luma(c));
             }

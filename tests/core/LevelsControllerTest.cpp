@@ -1,5 +1,8 @@
 #include "core/LevelsController.h"
 
+#include "core/AmbientMusic.h"
+#include "core/Economy.h"
+#include "core/Extensions.h"
 #include "core/GameController.h"
 #include "core/LocalSettings.h"
 #include "core/SaveFiles.h"
@@ -18,6 +21,7 @@
 #include "features/DoubleSpeedFeature.h"
 #include "features/DroneFeature.h"
 #include "features/HoldManagerFeature.h"
+#include "features/Map.h"
 #include "features/MilestonesSystem.h"
 #include "features/OfflineProgressSystem.h"
 #include "features/ServerTimeClient.h"
@@ -29,6 +33,9 @@
 #include "services/InterstitialPolicy.h"
 #include "support/AnalyticsRecords.h"
 #include "services/Leaderboards.h"
+#include "tower/EarthLocationFlow.h"
+#include "tower/TowerEnvironment.h"
+#include "ui/UIController.h"
 #include "services/PlatformsFeatures.h"
 #include "support/SaveSamples.h"
 #include "support/TempFolder.h"
@@ -624,6 +631,44 @@ TEST_F(GameRunTest, EarthLoadSwitchesTheFogOnAndAFloorAboveItsBandSwitchesItOff)
     EXPECT_FALSE(fog.fog);
     State().LocationFlow->AddBlock(295); // The fog is no longer touched
     EXPECT_FLOAT_EQ(fog.fogStartDistance, closed);
+}
+
+TEST_F(GameRunTest, MoonPriceFollowsTheBalanceUntilTheUnlockAndOutlivesReplacedFlows) {
+    WriteSave(Earth(12));
+    StartGame(false);
+    auto& ui = Game<UIController>();
+    auto& economy = Levels().Economy();
+    const size_t before = economy.PointsChanged.Count();
+    const double price = Levels().MoonPrice();
+    // Reached while locked, then two reloads at 1000: each new flow adds its handler and the
+    // replaced flows are freed.
+    State().Points = price / 2;
+    State().LocationFlow->FloorFinished(1000);
+    for (int reload = 0; reload < 2; ++reload) {
+        State().LocationFlow = std::make_shared<EarthLocationFlow>(Levels(), Game<TowerEnvironment>(), nullptr, ui,
+            Game<AmbientMusic>(), Root());
+        State().LocationFlow->FloorFinished(1000);
+    }
+    EXPECT_EQ(economy.PointsChanged.Count(), before + 3);
+    // Below the price: the coin price, not clickable (the disabled look), no alert.
+    EXPECT_EQ(ui.GetMap().Moon()->Text(), "<sprite=0>" + Extensions::ToKMB(price, false));
+    EXPECT_FALSE(ui.GetMap().Moon()->CanClick());
+    EXPECT_EQ(ui.GetMap().Moon()->Sprite(), 2);
+    EXPECT_FALSE(ui.IsMapAlertShown());
+    // Exactly the price: clickable, blue, the alert on.
+    State().Points = price;
+    economy.NotifyPointsChanged(false);
+    EXPECT_TRUE(ui.GetMap().Moon()->CanClick());
+    EXPECT_EQ(ui.GetMap().Moon()->Sprite(), static_cast<int>(Map::ButtonSprite::Blue));
+    EXPECT_TRUE(ui.IsMapAlertShown());
+    // The unlock, then one balance change: every handler leaves, the Moon shows open.
+    Root().MoonClicked();
+    ASSERT_TRUE(Root().IsMoonUnlocked());
+    economy.NotifyPointsChanged(false);
+    EXPECT_EQ(economy.PointsChanged.Count(), before);
+    EXPECT_EQ(ui.GetMap().Moon()->Text(), "Play");
+    EXPECT_EQ(ui.GetMap().Moon()->Sprite(), static_cast<int>(Map::ButtonSprite::Green));
+    EXPECT_FALSE(ui.IsMapAlertShown());
 }
 
 TEST_F(GameRunTest, GemsLocationsAndSnapshotRules) {

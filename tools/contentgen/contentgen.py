@@ -26,6 +26,7 @@ import layouts  # noqa: E402
 import milestones  # noqa: E402
 import models  # noqa: E402
 import paintings  # noqa: E402
+import scenery  # noqa: E402
 import tables  # noqa: E402
 import tournament  # noqa: E402
 import textures  # noqa: E402
@@ -88,7 +89,11 @@ def main():
     # The colour grading of quality 1: a gentle lift of warmth.
     write_json(root, "PFX.json", {"Shader": "Keldrin/Blit", "Colors": {"_Color": [1.03, 1.0, 0.96, 1.0]},
                                   "Floats": {"_Intensity": 1.0}})
-    write_json(root, "Scenes/GameScene.json", tables.scene_assets(list(layouts.GROUPS)))
+    scene_assets = tables.scene_assets(list(layouts.GROUPS))
+    scene_assets["Scenery"] = scenery.scene()
+    for variant, shaders in zip(scene_assets["ShaderVariants"], scenery.QUALITY_SHADERS):
+        variant.update(shaders)
+    write_json(root, "Scenes/GameScene.json", scene_assets)
     write_text(root, "cost_and_profit.txt", tables.cost_and_profit_text())
 
     # Palettes.
@@ -115,6 +120,9 @@ def main():
     write_text(root, "Models/Effects/glow_box.obj", effects.glow_box_obj())
     effects.glow_texture(out(root, "Textures/Effects/glow.png"))
     write_text(root, "Models/Characters/figure.obj", effects.figure_obj())
+
+    # The scenery round the tower.
+    scenery.write_all(root, write_text, out)
 
     # Textures.
     atlas.paint_atlas(blocks.atlas_cells(), out(root, "Textures/Blocks/atlas.png"))
