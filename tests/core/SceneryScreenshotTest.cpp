@@ -77,19 +77,21 @@ TEST_F(SceneryScreenshot, EarthGroundWaterAndIslandsAtTheBottom) {
     EXPECT_GT(Share(png, 0.0f, 1.0f, 0.9f, 0.97f, Water), 0.15f);     // The sea beyond the shore
 }
 
+// The sky is sampled beside the tower between the resource row and the side columns, where the HUD
+// leaves it free.
 TEST_F(SceneryScreenshot, EarthFogCloseBelowTheClouds) {
     for (const char* name : {"earth_295", "earth_305"}) {
         auto png = Shot(name);
-        EXPECT_GT(Share(png, 0.0f, 0.12f, 0.3f, 0.8f, Fog), 0.8f) << name;
+        EXPECT_GT(Share(png, 0.0f, 0.12f, 0.17f, 0.3f, Fog), 0.8f) << name;
     }
 }
 
 TEST_F(SceneryScreenshot, EarthHighUpShowsTheMoonInSpace) {
     auto png = Shot("earth_700");
-    EXPECT_GT(Share(png, 0.0f, 0.15f, 0.3f, 0.6f, Dark), 0.9f);       // Space
+    EXPECT_GT(Share(png, 0.0f, 0.15f, 0.17f, 0.3f, Dark), 0.9f);      // Space
     EXPECT_GT(Share(png, 0.3f, 0.6f, 0.7f, 0.82f, Grey), 0.05f);      // The grey Moon above the tower
     EXPECT_GT(Share(png, 0.0f, 1.0f, 0.4f, 0.9f, Bright), 0.0005f);   // Stars
-    EXPECT_EQ(Share(png, 0.0f, 1.0f, 0.3f, 0.9f, Fog), 0.0f);         // No fog
+    EXPECT_EQ(Share(png, 0.0f, 0.15f, 0.17f, 0.3f, Fog), 0.0f);       // No fog
 }
 
 TEST_F(SceneryScreenshot, MoonGreyGroundUnderABlackSky) {
@@ -100,7 +102,7 @@ TEST_F(SceneryScreenshot, MoonGreyGroundUnderABlackSky) {
 
 TEST_F(SceneryScreenshot, MoonGlowAndStarsAboveTheGlobe) {
     auto png = Shot("moon_400");
-    EXPECT_GT(Share(png, 0.0f, 0.3f, 0.8f, 0.9f, Purple), 0.5f);
+    EXPECT_GT(Share(png, 0.0f, 0.15f, 0.17f, 0.3f, Purple), 0.5f);
     EXPECT_GT(Share(png, 0.0f, 1.0f, 0.3f, 0.9f, Grey), 0.1f);        // The Moon's globe below
 }
 
@@ -108,7 +110,7 @@ TEST_F(SceneryScreenshot, MarsAndAsteroidsAtSevenHundredMarsAloneAtTwelveHundred
     auto with = Shot("moon_700");
     EXPECT_GT(Share(with, 0.6f, 0.9f, 0.72f, 0.85f, Red), 0.1f);
     auto without = Shot("moon_1200");
-    EXPECT_GT(Share(without, 0.0f, 0.15f, 0.3f, 0.6f, Black), 0.9f);
+    EXPECT_GT(Share(without, 0.0f, 0.15f, 0.17f, 0.3f, Black), 0.9f);
     EXPECT_GT(Share(without, 0.0f, 1.0f, 0.0f, 0.3f, Red), 0.005f);  // Mars has sunk below the tower
 }
 

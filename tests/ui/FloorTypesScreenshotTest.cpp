@@ -71,7 +71,8 @@ TEST(FloorTypesScreenshot, ThreeQuickBuildTapsFillTheStripUnderTheRing) {
         for (float dx : {-14.0f, -10.0f, 10.0f, 14.0f}) rim += saturated(png.At({x + dx, y})) ? 1 : 0;
         EXPECT_GE(rim, 3) << "place " << i;
     }
-    EXPECT_FALSE(saturated(png.At({164.0f + 43.2f * 5.5f, y})));   // Nothing past the fifth place
+    // Nothing past the fifth place: the sky there looks as it does at the screen's edge.
+    EXPECT_LT(glm::length(png.At({164.0f + 43.2f * 5.5f, y}) - png.At({static_cast<float>(png.width) - 6.0f, y})), 0.1f);
 }
 
 TEST(FloorTypesScreenshot, TypeFourUnlockedFromItsCardShowsItsReveal) {

@@ -38,9 +38,9 @@ TEST_F(GameCanvasSceneTest, SectionsDrawInTheirOrderOnOneCanvas) {
     ASSERT_NE(Canvas().GetComponent<Engine::UI::Canvas>(), nullptr);
     std::vector<std::string> names;
     for (Engine::GameObject* child : Canvas().Children()) names.push_back(child->Name());
-    const std::vector<std::string> order{"EventSystem", "TopBar", "FloorsQueue", "ResourceRow", "LeftColumn", "RightColumn",
-        "BottomPanel", "RisingTexts", "_darkBackground", "DirectMenus", "_darkerOverUI", "QueuedPopups", "FlyingCoins", "MessagePopup",
-        "NoInternet", "Loading", "TimeToAd"};
+    const std::vector<std::string> order{"EventSystem", "ScreenEffects", "TopBar", "FloorsQueue", "ResourceRow",
+        "LeftColumn", "RightColumn", "BottomPanel", "RisingTexts", "_darkBackground", "DirectMenus", "_darkerOverUI",
+        "QueuedPopups", "FlyingCoins", "MessagePopup", "NoInternet", "Loading", "TimeToAd"};
     ASSERT_GE(names.size(), order.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(order.size())), order);
     UIController& ui = Game<UIController>();
