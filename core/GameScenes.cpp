@@ -155,6 +155,8 @@ void GameScenes::BuildGame(Engine::Scene&) {
     auto& camera = maincamera.AddComponent<Engine::Camera>();
     camera.SetNearClipPlane(0.3f);
     camera.SetFarClipPlane(400.0f);
+    // The overlay's figure and lifted objects are drawn only by the overlay's own camera.
+    camera.SetCullingMask(~(1u << Engine::Layers::Teacher));
     camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();
