@@ -70,7 +70,9 @@ std::string CommandLine::Usage() {
            "inspection switches (for runs, not features):\n"
            "  --opened-from-notification ID\n"
            "                      the next return from the background comes from the notification ID\n"
-           "                      (1 to 64 printable characters)\n";
+           "                      (1 to 64 printable characters)\n"
+           "  --spent-bonus-cycle every character already had its bonus floor in this run, so the\n"
+           "                      next bonus floor is the golden chest (the cycle is never saved)\n";
 }
 
 std::string CommandLine::DefaultDataDir() {
@@ -111,6 +113,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (arg == "--live") {
             cl.live = true;
+        } else if (arg == "--spent-bonus-cycle") {
+            cl.spentBonusCycle = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (auto it = withValue.find(arg); it != withValue.end()) {

@@ -29,6 +29,7 @@ struct CommandLine {
     std::string services;             // --services FILE: how the stand-ins of outside services behave (JSON)
     // Inspection switches, for runs rather than features:
     std::optional<std::string> openedFromNotification; // --opened-from-notification ID: the next return reports ID
+    bool spentBonusCycle = false;     // --spent-bonus-cycle: the run starts with every character's bonus floor had
 
     // Parses argv; on a bad option returns none and fills error.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "core/GameScenes.h"
+#include "features/BonusesSystem.h"
 #include "core/SaveFiles.h"
 #include "engine/Files.h"
 #include "engine/FrameLoop.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
             notifications->SetOpenedFromNotification(*cl->openedFromNotification);
         }
     }
+    Keldrin::BonusesSystem::SetCycleSpentAtStart(cl->spentBonusCycle);
     if (cl->language) {
         Engine::SetSystemLanguage(cl->language);
     }

@@ -181,7 +181,8 @@ void GameScenes::BuildGame(Engine::Scene&) {
     // Far enough for the planets and the stars round the camera.
     camera.SetNearClipPlane(1.0f);
     camera.SetFarClipPlane(9000.0f);
-    camera.SetCullingMask(~(1u << Engine::Layers::Blocks));   // the interface's block previews draw themselves
+    // The interface's block previews and the overlay's figure are drawn only by their own cameras.
+    camera.SetCullingMask(~((1u << Engine::Layers::Blocks) | (1u << Engine::Layers::Teacher)));
     camera.SetBackgroundColor(Engine::RenderSettings::Active().fogColor);
     // Quality 1 is the scene's own look: a fresh install never applies its quality.
     maincamera.AddComponent<ColorCorrection>();

@@ -304,7 +304,7 @@ namespace Layers {
 namespace {
 constexpr std::pair<int, std::string_view> kNames[] = {
     {Default, "Default"}, {UI, "UI"}, {BonusNpc, "BonusNpc"}, {Drone, "Drone"}, {BonusChest, "BonusChest"},
-    {Blocks, "Blocks"},
+    {Blocks, "Blocks"}, {Teacher, "Teacher"},
 };
 } // namespace
 
@@ -381,6 +381,13 @@ void GameObject::UpdateActiveInHierarchy() {
     _activeInHierarchy = now;
     for (GameObject* child : _children) {
         child->UpdateActiveInHierarchy();
+    }
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    _layer = layer;
+    for (GameObject* child : _children) {
+        child->SetLayerRecursively(layer);
     }
 }
 

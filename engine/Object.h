@@ -157,6 +157,7 @@ constexpr int BonusNpc = 8;
 constexpr int Drone = 9;
 constexpr int BonusChest = 10;
 constexpr int Blocks = 11;                                        // Block previews drawn by their own cameras
+constexpr int Teacher = 12;                                       // Drawn only by the overlay's own camera
 int FromName(std::string_view name);                              // -1 for an unknown name
 std::string_view ToName(int layer);                               // "" for an unnamed layer
 } // namespace Layers
@@ -201,6 +202,7 @@ public:
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
+    void SetLayerRecursively(int layer);                         // This object and everything under it
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);

@@ -247,7 +247,8 @@ void MeshController::MakeChest(BlockInfo& info) {
         BonusChest& bonusChest = chest.AddComponent<BonusChest>();
         bonusChest.Glow = glow;
         bonusChest.Coin = marker;
-        bonusChest.CeilY = _map && _map->Cur ? static_cast<float>(_map->Cur->Size.y) : 0.0f;
+        bonusChest.CeilY = _map && _map->Cur ? static_cast<int>(_map->Cur->Size.y) : 0;
+        bonusChest.Cubes = _sequence ? &_sequence->Cubes : nullptr;
     }
     SetObject(info, chest);
     bounce.Type = info;

@@ -68,6 +68,7 @@ public:
     const std::vector<std::shared_ptr<const CharacterInfo>>& GetAllCharacters() const { return _characters; }
     void SetAllCharacters(std::vector<std::shared_ptr<const CharacterInfo>> characters) { _characters = std::move(characters); } // Tests
     const std::vector<BonusFloorCharacter>& BonusFloorCharacters() const { return _bonusFloorCharacters; }
+    void SetBonusFloorCharacters(std::vector<BonusFloorCharacter> characters) { _bonusFloorCharacters = std::move(characters); } // Tests
     const std::vector<std::shared_ptr<const CharacterInfo>>& TapCharacters() const { return _tapCharacters; }
     const CostAndProfit::Grid& GetCostAndProfit() const { return _costAndProfit; }
 

@@ -127,6 +127,20 @@ TEST_F(ObjectTest, DestroyInsideUpdateIsSafe) {
     EXPECT_EQ(events, (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.Start", "b.OnDisable", "b.OnDestroy"}));
 }
 
+TEST_F(ObjectTest, SetLayerRecursivelyReachesEveryDescendantAndNothingAbove) {
+    auto& parent = Engine::GameObject::Create("parent");
+    auto& chest = Engine::GameObject::Create("chest", &parent);
+    auto& lid = Engine::GameObject::Create("lid", &chest);
+    auto& inner = Engine::GameObject::Create("inner", &lid);
+    chest.SetLayerRecursively(Engine::Layers::Teacher);
+    EXPECT_EQ(parent.Layer(), Engine::Layers::Default);
+    for (auto* o : {&chest, &lid, &inner}) {
+        EXPECT_EQ(o->Layer(), Engine::Layers::Teacher) << o->Name();
+    }
+    EXPECT_EQ(Engine::Layers::FromName("Teacher"), 12);
+    EXPECT_EQ(Engine::Layers::ToName(12), "Teacher");
+}
+
 TEST_F(ObjectTest, InstantiateClonesComponentsAndChildren) {
     auto& original = Engine::GameObject::Create("template");
     original.SetLayer(Engine::Layers::BonusChest);

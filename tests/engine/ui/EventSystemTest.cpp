@@ -286,3 +286,37 @@ TEST_F(EventSystemTest, TheBackKeyIsConsumedByItsFirstTaker) {
 }
 
 } // namespace
+
+namespace {
+
+// A control lifted from its panel onto a full-screen dim layer stays where it was on screen and is the
+// one that hears taps there, not the dim layer under it.
+TEST_F(EventSystemTest, AControlReparentedOntoADimLayerKeepsItsScreenRectangleAndTakesTheTap) {
+    GameObject& root = canvas->GetGameObject();
+    GameObject& panel = MakeRect("panel", root, {0, 0}, {1, 0}, {0, 200}, {0, 400});
+    Image& control = MakeImage("control", panel, {-300, 50}, {200, 120});
+    control.GetGameObject().AddComponent<Recorder>();
+    Image& dim = MakeImage("dim", root, {0, 0}, {0, 0});
+    dim.GetGameObject().GetComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    dim.GetGameObject().AddComponent<Recorder>();
+    Frames(1);
+    // Points just inside and just outside the control's rectangle.
+    const glm::vec2 centre{1125 / 2.0f - 300, 200 + 50};
+    const glm::vec2 inside[] = {centre + glm::vec2(-99, -59), centre + glm::vec2(99, 59)};
+    const glm::vec2 outside[] = {centre + glm::vec2(-101, 0), centre + glm::vec2(0, 61)};
+    auto topmost = [&](glm::vec2 p) {
+        events->RaycastAll(p, hits);
+        return hits.empty() ? std::string() : hits[0].gameObject->Name();
+    };
+    for (glm::vec2 p : inside) EXPECT_EQ(topmost(p), "dim") << p.x << "," << p.y;
+    control.GetGameObject().SetParent(&dim.GetGameObject(), true);
+    Frames(1);
+    for (glm::vec2 p : inside) EXPECT_EQ(topmost(p), "control") << p.x << "," << p.y;
+    for (glm::vec2 p : outside) EXPECT_EQ(topmost(p), "dim") << p.x << "," << p.y;
+    log.clear();
+    Tap(centre);
+    EXPECT_EQ(log, (std::vector<std::string>{"control.enter", "dim.enter", "control.down", "control.up", "control.click",
+                       "control.exit", "dim.exit"}));
+}
+
+} // namespace
