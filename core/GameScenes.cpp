@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "tower/MeshControllerTemplates.h"
+#include "tower/NpcTemplates.h"
 #include "tower/PaintingCreator.h"
 #include "engine/ui/Canvas.h"
 #include "features/Landmark.h"
@@ -140,7 +141,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     MeshController& mesh = BuildTower(tower, music);
     tower.AddComponent<TowerEnvironment>();
     tower.AddComponent<LightController>();
-    tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);
+    tower.AddComponent<NpcController>().SetPrefabs(LoadNpcTemplates(Engine::GameObject::Create("Figure templates")));
     tower.AddComponent<UserInputCameraControl>();
     tower.AddComponent<Drone>();
     auto& maincamera = Engine::GameObject::Create("Main Camera");

@@ -11,6 +11,8 @@
 #include "tower/LightController.h"
 #include "tower/MeshControllerTemplates.h"
 #include "tower/NpcController.h"
+#include "tower/NpcTemplates.h"
+#include "tower/SkinsController.h"
 #include "tower/PaintingCreator.h"
 #include "tower/TowerEnvironment.h"
 #include "ui/UIController.h"
@@ -99,6 +101,7 @@ public:
     TowerEnvironment environment;
     SoundController sound;
     LightController light;
+    SkinsController skins;
     UIController ui;
     TasksSystem tasks;
     std::unique_ptr<Economy> economy;
@@ -228,6 +231,10 @@ void BuildLive(Engine::Scene&, int floors) {
         b.RegisterInstance<UIController>(t.ui);
         b.RegisterInstance<Economy>(*t.economy);
         b.RegisterInstance<FloorBuildingSystem>(*t.building);
+        b.RegisterInstance<MapGenerator>(*t.map);
+        b.RegisterInstance<Sequence>(*t.sequence);
+        b.RegisterInstance<SkinsController>(t.skins);
+        b.RegisterInstance<ResourcesController>(t.resources);
     });
     mesh.Construct(*t.map, *t.sequence, t.environment, t.scope->GetResolver(), t.state, t.resources, t.sound, t.light, t.ui,
                    Engine::Lazy<FloorBuildingSystem>([&t]() -> FloorBuildingSystem& { return *t.building; }),
@@ -246,8 +253,9 @@ void BuildLive(Engine::Scene&, int floors) {
     paintings.SetMaterial(assets.PaintingMaterial);
     paintings.SetPaintingsCount(assets.PaintingsCount);
     NpcController& npcs = meshObject.AddComponent<NpcController>();
-    npcs.Construct(t.state);
-    npcs.SetFigure(mesh.SceneData().Figure);
+    t.skins.Construct(t.resources);
+    npcs.Construct(*t.building, t.skins, t.resources, t.scope->GetResolver());
+    npcs.SetPrefabs(LoadNpcTemplates(Engine::GameObject::Create("Figure templates")));
     mesh.SetHoldSpeed(LiveHoldSpeed);
     rig.Construct(t.state, mesh, *t.map);
     meshObject.SetActive(true);

@@ -19,6 +19,7 @@ import atlas  # noqa: E402
 import blocks  # noqa: E402
 import consent  # noqa: E402
 import effects  # noqa: E402
+import figures  # noqa: E402
 import layouts  # noqa: E402
 import models  # noqa: E402
 import paintings  # noqa: E402
@@ -83,7 +84,9 @@ def main():
     # The colour grading of quality 1: a gentle lift of warmth.
     write_json(root, "PFX.json", {"Shader": "Keldrin/Blit", "Colors": {"_Color": [1.03, 1.0, 0.96, 1.0]},
                                   "Floats": {"_Intensity": 1.0}})
-    write_json(root, "Scenes/GameScene.json", tables.scene_assets(list(layouts.GROUPS)))
+    scene = tables.scene_assets(list(layouts.GROUPS))
+    scene["Figures"] = figures.write_all(lambda path, text: write_text(root, path, text))
+    write_json(root, "Scenes/GameScene.json", scene)
     write_text(root, "cost_and_profit.txt", tables.cost_and_profit_text())
 
     # Palettes.
