@@ -251,9 +251,10 @@ void NpcController::RegenerateNewPath(Npc& npc, GridVector pos) {
 
 Engine::Routine NpcController::RegenerateNewPathCoroutine(Npc* npc, std::shared_ptr<PathJob> job) {
     ++_pending;
-    while (!job->IsDone()) {
+    // Looked at from the next frame on, so a quick search never hands its path over mid-placement.
+    do {
         co_await Engine::NextFrame{};
-    }
+    } while (!job->IsDone());
     --_pending;
     npc->TakePath(*job);
 }

@@ -225,7 +225,7 @@ TEST_F(NpcControllerTest, NoFreeSquareGivesNoPath) {
 TEST_F(NpcControllerTest, AFigureGetsItsPathOnceTheSearchIsDone) {
     auto f = Floor("kitchen", 0, 0, 10, 10);
     controller->GenerateMapAndFreeCellsByBlockSequence(*f);
-    random->Push(99.0);   // The goal: the last free square, (9, 9)
+    random->Push({0.0, 99.0});   // The skin, then the goal: the last free square, (9, 9)
     Npc& npc = controller->GenerateNpcInRandomPlaceWithTarget(0, 1, 0, Keldrin::Name::Intern("npc"), "");
     EXPECT_FALSE(npc.IsGenerated());
     Deliver();
