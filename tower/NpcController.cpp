@@ -4,6 +4,7 @@
 #include "tower/ResourcesController.h"
 #include "tower/Sequence.h"
 #include "tower/SkinsController.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "tower/Bounce.h"
@@ -146,6 +147,8 @@ void NpcController::GenerateMapAndFreeCellsByBlockSequence(FloorType& level) {
     ReloadGraph(_map);
     _algorithm = std::make_shared<Algorithm>(_grid);
     _layoutSkins = _skins ? _skins->GetForLayout(level.Index, level.Settings.LayoutName) : std::vector<std::string>{};
+    Engine::Log::Info("[NpcController] Walk map of " + level.Settings.LayoutName + ": " + std::to_string(_cells.size()) +
+                      " free squares");
 }
 
 void NpcController::ReloadGraph(const Map& map) {

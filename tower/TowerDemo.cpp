@@ -46,7 +46,8 @@ namespace {
 // Ordinary floors, each of the next floor type in turn, so the demo shows the variety of the set.
 class DemoFloors : public FloorBuildingSystem {
 public:
-    DemoFloors(ResourcesController& resources, int count) : _resources(resources), _left(count) {}
+    DemoFloors(ResourcesController& resources, int count, TowerState* state = nullptr)
+        : _resources(resources), _state(state), _left(count) {}
 
     std::optional<NextLevelSettings> GetNextFloor() override {
         if (_left <= 0) {
@@ -58,8 +59,16 @@ public:
         return NextLevelSettings(_resources.GetRandomLayoutForType(type), _resources.GetRandomPaletteForTier(0));
     }
 
+    // Floors are counted as in the game, so each floor's characters get that floor's walk map.
+    void FirstBlockOfTheFloor() override {
+        if (_state) {
+            _state->LevelsCount = _state->LevelsCount + 1;
+        }
+    }
+
 private:
     ResourcesController& _resources;
+    TowerState* _state;
     int _left;
     int _next = 0;
 };
@@ -210,7 +219,7 @@ void BuildLive(Engine::Scene&, int floors) {
     LiveTower& t = root.AddComponent<LiveTower>();
     t.resources.Construct({});
     t.resources.Create();
-    t.building = std::make_unique<DemoFloors>(t.resources, floors);
+    t.building = std::make_unique<DemoFloors>(t.resources, floors, &t.state);
     t.economy = std::make_unique<Economy>(t.state, t.tasks);
     t.map = std::make_unique<MapGenerator>(t.resources, Engine::Lazy<Sequence>([&t]() -> Sequence& { return *t.sequence; }));
     t.map->SetBlocks(t.resources.Blocks());
