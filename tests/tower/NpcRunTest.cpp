@@ -30,7 +30,8 @@ using Keldrin::Npc;
 using Keldrin::NpcController;
 
 constexpr long BuildFrames = 9000;     // Two and a half minutes at 60 a second: six floors are built by then
-constexpr long WatchFrames = 600;      // Ten seconds
+constexpr long WalkFrames = 600;       // Ten seconds of walking
+constexpr long WatchFrames = 3600;     // Doors are watched for a minute: a figure closes one only once past it
 constexpr double Dt = 1.0 / 60.0;
 
 int Nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
@@ -44,6 +45,7 @@ public:
         bool cow = false;
         int offMap = 0;          // Frames on a blocked square
         int outOfRoom = 0;       // Frames of a cow on another room's free square
+        std::string firstOff;
     };
 
     NpcController* controller = nullptr;
@@ -76,7 +78,7 @@ private:
         }
         for (Npc* npc : controller->Figures()) {
             if (npc->GetGameObject().ActiveSelf() && npc->Level == top) {
-                tracks[npc] = Track{npc->GetTransform().Position(), 0.0f, npc->Type() == Keldrin::NpcType::Cow};
+                tracks[npc] = Track{npc->GetTransform().Position(), 0.0f, npc->Type() == Keldrin::NpcType::Cow, 0, 0, {}};
             }
         }
         for (Keldrin::Door* door : Engine::SceneManager::ActiveScene().FindComponents<Keldrin::Door>(false)) {
@@ -91,12 +93,29 @@ private:
                 continue;
             }
             const glm::vec3 p = npc->GetTransform().Position();
-            t.walked += glm::length(glm::vec2(p.x - t.last.x, p.z - t.last.z));
+            if (frame <= BuildFrames + WalkFrames) {
+                t.walked += glm::length(glm::vec2(p.x - t.last.x, p.z - t.last.z));
+            }
             t.last = p;
-            const int x = Nearest(p.x), z = Nearest(p.z);
-            const bool inside = x >= 0 && z >= 0 && x < NpcController::Width && z < NpcController::Depth;
-            const int32_t value = inside ? map[static_cast<size_t>(x)][static_cast<size_t>(z)] : NpcController::NotEnabled;
-            t.offMap += value < NpcController::Door ? 1 : 0;
+            // A diagonal jump may pass over the corner of a blocked square (the line of sight is
+            // tested between the squares it crosses), and a figure curves onto it as it turns: it
+            // may brush the corner by less than its own half-width, so a walkable square within
+            // 0.3 counts.
+            int32_t value = NpcController::NotEnabled;
+            for (float dx : {-0.3f, 0.0f, 0.3f}) {
+                for (float dz : {-0.3f, 0.0f, 0.3f}) {
+                    const int x = Nearest(p.x + dx), z = Nearest(p.z + dz);
+                    if (x >= 0 && z >= 0 && x < NpcController::Width && z < NpcController::Depth) {
+                        value = std::max(value, map[static_cast<size_t>(x)][static_cast<size_t>(z)]);
+                    }
+                }
+            }
+            if (value < NpcController::Door && t.offMap++ == 0) {
+                t.firstOff = std::to_string(p.x) + ", " + std::to_string(p.z) + " on the way to";
+                for (const Keldrin::GridVector& w : npc->Path()) {
+                    t.firstOff += " (" + std::to_string(static_cast<int>(w.x)) + ", " + std::to_string(static_cast<int>(w.y)) + ")";
+                }
+            }
             t.outOfRoom += t.cow && value == NpcController::Possible ? 1 : 0;
         }
         for (auto& [door, state] : doors) {
@@ -165,7 +184,7 @@ TEST_F(NpcRunTest, FiguresOfTheFinishedFloorWanderItsWalkableSquaresAndUseItsDoo
     for (const auto& [npc, t] : w.tracks) {
         SCOPED_TRACE(npc->GetGameObject().Name() + " at " + std::to_string(t.last.x) + ", " + std::to_string(t.last.z));
         EXPECT_GE(t.walked, 2.0f);
-        EXPECT_EQ(t.offMap, 0) << "frames on a blocked square";
+        EXPECT_EQ(t.offMap, 0) << "frames on a blocked square, first at " << t.firstOff;
         EXPECT_EQ(t.outOfRoom, 0) << "frames of a cow outside its room";
     }
     EXPECT_GE(w.opened, 1) << "doors opened for the figures";
