@@ -26,7 +26,6 @@ public:
     MaterialPtr GetSkin(const std::string& name, NpcType type);
     // The material of the imposter called name, tinted with its two colours.
     MaterialPtr GetImposterSkin(const std::string& name);
-    void SetLayoutSkins(Skins skins) { _layoutSkins = std::move(skins); _layoutSkinsRead = true; }
 
 private:
     MaterialPtr CharacterMaterial() const;
