@@ -11,6 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "tower/GodRays.h"
 #include "tower/MeshControllerTemplates.h"
+#include "tower/NpcTemplates.h"
 #include "tower/PaintingCreator.h"
 #include "tower/SceneryBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -172,7 +173,7 @@ void GameScenes::BuildGame(Engine::Scene&) {
     MeshController& mesh = BuildTower(tower, music);
     BuildSceneryOf(tower.AddComponent<TowerEnvironment>());
     tower.AddComponent<LightController>();
-    tower.AddComponent<NpcController>().SetFigure(mesh.SceneData().Figure);
+    tower.AddComponent<NpcController>().SetPrefabs(LoadNpcTemplates(Engine::GameObject::Create("Figure templates")));
     tower.AddComponent<UserInputCameraControl>();
     tower.AddComponent<Drone>();
     auto& maincamera = Engine::GameObject::Create("Main Camera");

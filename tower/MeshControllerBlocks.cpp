@@ -190,7 +190,7 @@ void MeshController::MakeNpc(const BlockInfo& info, bool falling) {
     }
     Engine::GameObject& o = npc.GetGameObject();
     o.SetActive(false);
-    npc.DoorLookup = [this](int32_t x, int32_t yy, int32_t z) { return GetAsDoor(x, yy, z); };
+    npc.GetAsDoor = [this](int32_t x, int32_t yy, int32_t z) { return GetAsDoor(x, yy, z); };
     npc.Level = _state ? static_cast<int32_t>(_state->LevelsCount) : 0;
     if (!falling) {
         o.SetActive(true);

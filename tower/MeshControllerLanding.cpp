@@ -40,8 +40,8 @@ void MeshController::FirstHitOfObject(Bounce& bounce, glm::vec3 position, Name s
     if (info.Block && info.Block->Group == BlockGroup::Npc) {
         // A character throws its profit, never a coin, and makes no landing sound.
         if (const Npc* npc = bounce.GetGameObject().GetComponent<Npc>()) {
-            if (npc->Owned && _bonuses.IsSet()) {
-                _bonuses->FalledCharacter(*npc->Owned, position);
+            if (npc->GetCharacter() && _bonuses.IsSet()) {
+                _bonuses->FalledCharacter(*npc->GetCharacter(), position);
             }
             if (Building()) {
                 Building()->PullProfit(npc->Profit, position);

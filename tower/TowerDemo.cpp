@@ -11,6 +11,8 @@
 #include "tower/LightController.h"
 #include "tower/MeshControllerTemplates.h"
 #include "tower/NpcController.h"
+#include "tower/NpcTemplates.h"
+#include "tower/SkinsController.h"
 #include "tower/PaintingCreator.h"
 #include "tower/TowerEnvironment.h"
 #include "ui/UIController.h"
@@ -55,6 +57,7 @@ public:
     DemoFloors(ResourcesController& resources, TowerState& state, std::vector<NextLevelSettings> floors)
         : _resources(resources), _state(state), _left(static_cast<int>(floors.size())), _given(std::move(floors)) {}
 
+    // Floors are counted as in the game, so each floor bakes and its characters get its walk map.
     void FirstBlockOfTheFloor() override { _state.LevelsCount = _state.LevelsCount + 1; }
 
     std::optional<NextLevelSettings> GetNextFloor() override {
@@ -115,6 +118,7 @@ public:
     TowerEnvironment environment;
     SoundController sound;
     LightController light;
+    SkinsController skins;
     UIController ui;
     TasksSystem tasks;
     std::unique_ptr<Economy> economy;
@@ -249,6 +253,10 @@ LiveTower& MakeLiveTower(std::function<std::unique_ptr<DemoFloors>(ResourcesCont
         b.RegisterInstance<UIController>(t.ui);
         b.RegisterInstance<Economy>(*t.economy);
         b.RegisterInstance<FloorBuildingSystem>(*t.building);
+        b.RegisterInstance<MapGenerator>(*t.map);
+        b.RegisterInstance<Sequence>(*t.sequence);
+        b.RegisterInstance<SkinsController>(t.skins);
+        b.RegisterInstance<ResourcesController>(t.resources);
     });
     mesh.Construct(*t.map, *t.sequence, t.environment, t.scope->GetResolver(), t.state, t.resources, t.sound, t.light, t.ui,
                    Engine::Lazy<FloorBuildingSystem>([&t]() -> FloorBuildingSystem& { return *t.building; }),
@@ -267,8 +275,9 @@ LiveTower& MakeLiveTower(std::function<std::unique_ptr<DemoFloors>(ResourcesCont
     paintings.SetMaterial(assets.PaintingMaterial);
     paintings.SetPaintingsCount(assets.PaintingsCount);
     NpcController& npcs = meshObject.AddComponent<NpcController>();
-    npcs.Construct(t.state);
-    npcs.SetFigure(mesh.SceneData().Figure);
+    t.skins.Construct(t.resources);
+    npcs.Construct(*t.building, t.skins, t.resources, t.scope->GetResolver());
+    npcs.SetPrefabs(LoadNpcTemplates(Engine::GameObject::Create("Figure templates")));
     mesh.SetHoldSpeed(LiveHoldSpeed);
     rig.Construct(t.state, mesh, *t.map);
     meshObject.SetActive(true);

@@ -164,12 +164,16 @@ TEST_F(MeshControllerBlocksTest, EachKindTakesItsPoolMaterialAndFall) {
     // A character: a figure of the character controller that drops from the start.
     Keldrin::NpcController* npcs = mesh->GetGameObject().GetComponent<Keldrin::NpcController>();
     mesh->CreateBlock(Info(npc, "npc", 2, 1, 2), 0.1f);
-    ASSERT_EQ(npcs->Characters().size(), 1u);
-    Bounce* walker = npcs->Characters()[0]->GetGameObject().GetComponent<Bounce>();
+    std::vector<Keldrin::Npc*> shown;
+    for (Keldrin::Npc* figure : npcs->Figures()) {
+        if (figure->GetGameObject().ActiveSelf()) shown.push_back(figure);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    Bounce* walker = shown[0]->GetGameObject().GetComponent<Bounce>();
     ASSERT_NE(walker, nullptr);
     EXPECT_EQ(walker->Type.Name, "npc");
     EXPECT_EQ(walker->Count(), 0);
-    EXPECT_EQ(npcs->Characters()[0]->DoorLookup(-1, 0, 0), nullptr);
+    EXPECT_EQ(shown[0]->GetAsDoor(-1, 0, 0), nullptr);
 }
 
 TEST_F(MeshControllerBlocksTest, PlainCubesBatchByOffsetAndMaterial) {
@@ -334,6 +338,7 @@ TEST_F(MeshControllerBlocksTest, HandOverBySevenKinds) {
         SCOPED_TRACE(c.name);
         Engine::GameObject& o = Engine::GameObject::Create(c.name);
         Keldrin::Npc& walker = o.AddComponent<Keldrin::Npc>();
+        walker.SetPath({{1.0f, 20.0f}});   // Lands walking, having its path
         if (c.kind == door) {
             o.AddComponent<Keldrin::Door>().Construct(*mesh);
         }
@@ -343,7 +348,7 @@ TEST_F(MeshControllerBlocksTest, HandOverBySevenKinds) {
         EXPECT_EQ(sequence->Cubes(x, 1 + sequence->Offset, 20).Block == c.kind, c.inGrid);
         EXPECT_EQ(!o.ActiveSelf(), c.hidden);
         EXPECT_EQ(!mesh->ToRedraw().empty(), c.chunkMarked);
-        EXPECT_EQ(walker.IsOnTheGround(), c.kind == npc);
+        EXPECT_EQ(walker.IsWalking(), c.kind == npc);
         EXPECT_EQ(mesh->GetAsDoor(x, 0, 20) != nullptr, c.kind == door);
         x += 2;
     }

@@ -236,7 +236,7 @@ protected:
         Engine::GameObject& templates = Engine::GameObject::Create("Templates");
         mesh->SetScene(Keldrin::MakeMeshControllerTemplates(templates, Keldrin::MeshControllerAssets{}, mainMaterials));
         o.AddComponent<Keldrin::PaintingCreator>().SetMaterial(paintingMaterial);
-        o.AddComponent<Keldrin::NpcController>().Construct(state);
+        o.AddComponent<Keldrin::NpcController>();
         mesh->SetCamera(&rig);
         o.SetActive(true);
         loop.RunFrame(0.0);   // The first frame makes the pools and chunks

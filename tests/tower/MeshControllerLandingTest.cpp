@@ -177,8 +177,7 @@ TEST_F(MeshControllerLandingTest, ACharacterThrowsItsProfitNotACoin) {
     Bounce& b = Falling(walker, 1, 0);
     Keldrin::Npc& npc = b.GetGameObject().AddComponent<Keldrin::Npc>();
     npc.Profit = {2, 5.0};
-    Keldrin::Character owned;
-    npc.Owned = &owned;
+    npc.SetCharacter(Keldrin::Character{});
     Land(b);
     EXPECT_TRUE(CoinsInFlight().empty());
     EXPECT_TRUE(mesh->sounds.empty());

@@ -1,5 +1,10 @@
 #include "tower/PathJob.h"
 
+#include "tower/MapGenerator.h"
+#include "tower/Npc.h"
+#include "tower/ResourcesController.h"
+#include "tower/Sequence.h"
+
 #include "engine/Log.h"
 #include "engine/ThreadPool.h"
 
@@ -114,6 +119,52 @@ TEST_F(PathJobTest, AResultIsWholeOnceDoneIsSeen)
     EXPECT_EQ(ResultOf(*job).back(), (std::pair<float, float>{4.0f, 1.0f}));
     for (const GridVector& p : job->Result)
         EXPECT_FALSE(p.y == 1.0f && p.x > 0.0f && p.x < 4.0f) << "on the wall at " << p.x;
+    _executor.WaitIdle();
+}
+
+TEST_F(PathJobTest, TwentyFiveFiguresAskingAtOnceEachGetTheirOwnPath)
+{
+    const std::vector<std::string> rows = {
+        "..........", ".####.###.", ".#......#.", ".#.####.#.", "...#..#...",
+        ".#.#..#.#.", ".#......#.", ".###.####.", "..........", "....##....",
+    };
+    auto search = SearchOn(rows);
+    std::vector<std::shared_ptr<PathJob>> jobs;
+    std::vector<std::pair<GridVector, GridVector>> asked;
+    for (int i = 0; i < 25; ++i) {
+        const GridVector start{static_cast<float>(i % 10 == 1 ? 0 : i % 10), i < 10 ? 0.0f : 8.0f};
+        const GridVector goal{static_cast<float>((i * 7) % 10), i % 2 ? 9.0f : 4.0f};
+        asked.emplace_back(start, goal);
+        jobs.push_back(QueuePathJob(_executor, search, start, goal, static_cast<uint32_t>(i)));
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        while (!jobs[i]->IsDone())
+            std::this_thread::yield();
+        // The same search alone on a fresh grid.
+        PathJob alone;
+        alone.Start = asked[i].first;
+        alone.Goal = asked[i].second;
+        alone.Search = SearchOn(rows);
+        RunPathJob(alone);
+        EXPECT_EQ(ResultOf(*jobs[i]), ResultOf(alone)) << "job " << i;
+        EXPECT_EQ(jobs[i]->Placement, i);
+    }
+    _executor.WaitIdle();
+}
+
+TEST_F(PathJobTest, ALatePathForAFigurePlacedAgainIsIgnored)
+{
+    auto search = SearchOn({"....", "....", "...."});
+    Npc npc;
+    npc.Placed();
+    auto job = QueuePathJob(_executor, search, GridVector{0, 0}, GridVector{3, 2}, npc.Placement());
+    npc.Placed(); // Back from its pool onto another floor before the search is done
+    while (!job->IsDone())
+        std::this_thread::yield();
+    EXPECT_FALSE(job->Result.empty());
+    EXPECT_FALSE(npc.TakePath(*job));
+    EXPECT_TRUE(npc.Path().empty());
+    EXPECT_FALSE(npc.IsGenerated());
     _executor.WaitIdle();
 }
 

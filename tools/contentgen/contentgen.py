@@ -22,6 +22,7 @@ import consent  # noqa: E402
 import shopart  # noqa: E402
 import effects  # noqa: E402
 import floortypes  # noqa: E402
+import figures  # noqa: E402
 import layouts  # noqa: E402
 import milestones  # noqa: E402
 import models  # noqa: E402
@@ -93,6 +94,7 @@ def main():
     scene_assets["Scenery"] = scenery.scene()
     for variant, shaders in zip(scene_assets["ShaderVariants"], scenery.QUALITY_SHADERS):
         variant.update(shaders)
+    scene_assets["Figures"] = figures.write_all(lambda path, text: write_text(root, path, text))
     write_json(root, "Scenes/GameScene.json", scene_assets)
     write_text(root, "cost_and_profit.txt", tables.cost_and_profit_text())
 
