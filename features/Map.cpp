@@ -22,10 +22,6 @@ namespace Keldrin {
 
 namespace {
 
-// Icons stay dimmed until their milestone is passed.
-constexpr glm::vec4 GreyTint{0.55f, 0.55f, 0.6f, 1.0f};
-constexpr glm::vec4 FullColour{1.0f, 1.0f, 1.0f, 1.0f};
-
 std::shared_ptr<Engine::UI::Sprite> Clamped(const std::vector<SpritePtr>& icons, int index) {
     if (icons.empty()) return nullptr;
     const int i = std::clamp(index, 0, static_cast<int>(icons.size()) - 1);
@@ -143,7 +139,8 @@ void MapMilestoneItem::Setup(std::string_view floorsText, std::string_view name,
 
 void MapMilestoneItem::SetEnabled(bool enabled) {
     _enabled = enabled;
-    if (_icon) _icon->SetColor(enabled ? FullColour : GreyTint);
+    // Icons stay black and white until their milestone is passed.
+    if (_icon) _icon->SetMaterial(enabled ? Engine::UI::UIMaterial::None : Engine::UI::UIMaterial::Grayscale);
 }
 
 // ------------------------------------------------------------------------------------------------

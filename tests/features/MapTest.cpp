@@ -2,6 +2,7 @@
 
 #include "core/SaveData.h"
 #include "engine/Resources.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFixture.h"
@@ -75,6 +76,8 @@ TEST_F(MapLayoutTest, EntriesStandAtTheirPlacesGreyUntilTheirMilestoneIsPassed) 
     EXPECT_EQ(_map->ItemCount(), 7u);
     ASSERT_NE(_map->Milestone(Milestones::Clouds.Id), nullptr);
     EXPECT_FALSE(_map->Milestone(Milestones::Clouds.Id)->IsEnabled());   // 300 is not more than 300
+    EXPECT_EQ(Part<Engine::UI::Image>(_map->Milestone(Milestones::Clouds.Id)->GetGameObject(), "Icon").GetMaterial(),
+              Engine::UI::UIMaterial::Grayscale);
     EXPECT_FALSE(_map->Milestone(Milestones::MoonOrbit.Id)->IsEnabled());
     EXPECT_EQ(_map->Milestone(Milestones::Moon.Id), nullptr);            // The last of a location is a planet
     const auto* clouds = _map->Milestone(Milestones::Clouds.Id)->GetGameObject().GetComponent<Engine::UI::RectTransform>();
@@ -90,6 +93,8 @@ TEST_F(MapLayoutTest, EntriesStandAtTheirPlacesGreyUntilTheirMilestoneIsPassed) 
 
     _map->Unlock(Milestones::Clouds.Id);
     EXPECT_TRUE(_map->Milestone(Milestones::Clouds.Id)->IsEnabled());
+    EXPECT_EQ(Part<Engine::UI::Image>(_map->Milestone(Milestones::Clouds.Id)->GetGameObject(), "Icon").GetMaterial(),
+              Engine::UI::UIMaterial::None);
     _map->Unlock(99);   // Unknown: nothing
 
     // A second load lays the entries anew rather than over the old ones.
