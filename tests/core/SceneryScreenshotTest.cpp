@@ -86,11 +86,13 @@ TEST_F(SceneryScreenshot, EarthFogCloseBelowTheClouds) {
     }
 }
 
+// The tower hides most of the sky from 300 floors up: the far bodies show in a gap left of its top
+// corner, below the floors strip, and the open sky is the band under the right of the resource row.
 TEST_F(SceneryScreenshot, EarthHighUpShowsTheMoonInSpace) {
     auto png = Shot("earth_700");
     EXPECT_GT(Share(png, 0.0f, 0.15f, 0.17f, 0.3f, Dark), 0.9f);      // Space
-    EXPECT_GT(Share(png, 0.3f, 0.6f, 0.7f, 0.82f, Grey), 0.05f);      // The grey Moon above the tower
-    EXPECT_GT(Share(png, 0.0f, 1.0f, 0.4f, 0.9f, Bright), 0.0005f);   // Stars
+    EXPECT_GT(Share(png, 0.3f, 0.38f, 0.77f, 0.8f, Grey), 0.2f);      // The grey Moon beside the tower's top
+    EXPECT_GT(Share(png, 0.55f, 1.0f, 0.84f, 0.925f, Bright), 0.0f);  // Stars
     EXPECT_EQ(Share(png, 0.0f, 0.15f, 0.17f, 0.3f, Fog), 0.0f);       // No fog
 }
 
@@ -102,16 +104,17 @@ TEST_F(SceneryScreenshot, MoonGreyGroundUnderABlackSky) {
 
 TEST_F(SceneryScreenshot, MoonGlowAndStarsAboveTheGlobe) {
     auto png = Shot("moon_400");
-    EXPECT_GT(Share(png, 0.0f, 0.15f, 0.17f, 0.3f, Purple), 0.5f);
-    EXPECT_GT(Share(png, 0.0f, 1.0f, 0.3f, 0.9f, Grey), 0.1f);        // The Moon's globe below
+    EXPECT_GT(Share(png, 0.55f, 1.0f, 0.84f, 0.9f, Purple), 0.5f);
+    EXPECT_GT(Share(png, 0.0f, 0.025f, 0.15f, 0.55f, Grey), 0.5f);    // The Moon's globe below, left of the milestone bar
 }
 
 TEST_F(SceneryScreenshot, MarsAndAsteroidsAtSevenHundredMarsAloneAtTwelveHundred) {
     auto with = Shot("moon_700");
-    EXPECT_GT(Share(with, 0.6f, 0.9f, 0.72f, 0.85f, Red), 0.1f);
+    EXPECT_GT(Share(with, 0.3f, 0.38f, 0.77f, 0.8f, Red), 0.2f);       // Mars beside the tower's top
     auto without = Shot("moon_1200");
     EXPECT_GT(Share(without, 0.0f, 0.15f, 0.17f, 0.3f, Black), 0.9f);
-    EXPECT_GT(Share(without, 0.0f, 1.0f, 0.0f, 0.3f, Red), 0.005f);  // Mars has sunk below the tower
+    EXPECT_GT(Share(without, 0.3f, 0.38f, 0.77f, 0.8f, Black), 0.8f);  // Mars has sunk behind the tower
+    EXPECT_EQ(Share(without, 0.3f, 0.38f, 0.77f, 0.8f, Red), 0.0f);
 }
 
 TEST_F(SceneryScreenshot, SkiesDiffer) {
@@ -119,7 +122,7 @@ TEST_F(SceneryScreenshot, SkiesDiffer) {
     std::vector<glm::vec3> skies;
     for (const char* name : names) {
         auto png = Shot(name);
-        skies.push_back(Mean(png, 0.0f, 0.1f, 0.82f, 0.88f));
+        skies.push_back(Mean(png, 0.55f, 1.0f, 0.84f, 0.9f));
     }
     for (size_t i = 0; i < skies.size(); ++i) {
         for (size_t j = i + 1; j < skies.size(); ++j) {
