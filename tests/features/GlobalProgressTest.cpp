@@ -3,7 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFixture.h"
+#include "support/ShippedLayoutFixture.h"
 #include "ui/InterfaceLayouts.h"
 
 #include <gtest/gtest.h>
@@ -41,27 +41,14 @@ TEST(GlobalProgressBadgeTest, WidthFollowsTheSpaceNearestTheMiddle) {
     EXPECT_FLOAT_EQ(width, 16.0f * 9.0f + 20.0f);
 }
 
-class GlobalProgressLayoutTest : public TestSupport::UiFixture {
+class GlobalProgressLayoutTest : public TestSupport::ShippedLayoutFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        const char* shipped = std::getenv("KELDRIN_RESOURCES");
-        ASSERT_NE(shipped, nullptr);
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(shipped);
-        RegisterInterfaceLayoutTypes();
-        GameObject& canvas = MakeCanvas("GameCanvas").GetGameObject();
-        _root = &Engine::UI::Layout::Load("Hud/GlobalProgress", &canvas);
-        _bar = _root->GetComponent<GlobalProgress>();
-        ASSERT_NE(_bar, nullptr);
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        Engine::Resources::SetRoot(_oldRoot);
+        ShippedLayoutFixture::SetUp();
+        _bar = &LoadShipped<GlobalProgress>("Hud/GlobalProgress", _root);
     }
     Engine::UI::RectTransform& Rect(const char* path) { return Part<Engine::UI::RectTransform>(*_root, path); }
 
-    std::string _oldRoot;
     GameObject* _root = nullptr;
     GlobalProgress* _bar = nullptr;
 };

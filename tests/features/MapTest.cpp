@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFixture.h"
+#include "support/ShippedLayoutFixture.h"
 #include "features/Milestones.h"
 #include "ui/InterfaceLayouts.h"
 
@@ -40,23 +40,11 @@ TEST(MapPathTest, GlobalProgressFillsTheEarthsCurveThenTheMoons) {
     }
 }
 
-class MapLayoutTest : public TestSupport::UiFixture {
+class MapLayoutTest : public TestSupport::ShippedLayoutFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        const char* shipped = std::getenv("KELDRIN_RESOURCES");
-        ASSERT_NE(shipped, nullptr);
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(shipped);
-        RegisterInterfaceLayoutTypes();
-        GameObject& canvas = MakeCanvas("GameCanvas").GetGameObject();
-        _root = &Engine::UI::Layout::Load("Map/Map", &canvas);
-        _map = _root->GetComponent<Map>();
-        ASSERT_NE(_map, nullptr);
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        Engine::Resources::SetRoot(_oldRoot);
+        ShippedLayoutFixture::SetUp();
+        _map = &LoadShipped<Map>("Map/Map", _root);
     }
     static SaveData EarthWith(int floors) {
         SaveData save;
@@ -65,7 +53,6 @@ protected:
         return save;
     }
 
-    std::string _oldRoot;
     GameObject* _root = nullptr;
     Map* _map = nullptr;
 };

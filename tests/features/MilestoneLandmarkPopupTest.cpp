@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFixture.h"
+#include "support/ShippedLayoutFixture.h"
 #include "ui/InterfaceLayouts.h"
 
 #include <gtest/gtest.h>
@@ -19,28 +19,15 @@ namespace {
 using Engine::GameObject;
 
 // The shipped popup layout, without the scene's texts and icons.
-class RewardPopupLayoutTest : public TestSupport::UiFixture {
+class RewardPopupLayoutTest : public TestSupport::ShippedLayoutFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        const char* shipped = std::getenv("KELDRIN_RESOURCES");
-        ASSERT_NE(shipped, nullptr);
-        _oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(shipped);
-        RegisterInterfaceLayoutTypes();
-        GameObject& canvas = MakeCanvas("GameCanvas").GetGameObject();
-        _root = &Engine::UI::Layout::Load("Milestones/MilestoneLandmarkPopup", &canvas);
-        _popup = _root->GetComponent<MilestoneLandmarkPopup>();
-        ASSERT_NE(_popup, nullptr);
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        Engine::Resources::SetRoot(_oldRoot);
+        ShippedLayoutFixture::SetUp();
+        _popup = &LoadShipped<MilestoneLandmarkPopup>("Milestones/MilestoneLandmarkPopup", _root);
     }
     Engine::Transform& Panel() { return Child(*_root, "Panel").GetTransform(); }
     float PanelY() { return Part<Engine::UI::RectTransform>(*_root, "Panel").AnchoredPosition().y; }
 
-    std::string _oldRoot;
     GameObject* _root = nullptr;
     MilestoneLandmarkPopup* _popup = nullptr;
 };

@@ -23,6 +23,7 @@
 #include <memory>
 #include <unistd.h>
 #include <string>
+#include <functional>
 #include <vector>
 
 namespace TestSupport {
@@ -69,6 +70,19 @@ inline Engine::HostOptions OffscreenShot(int width, int height, long frames, con
     options.audio = false;
     options.targetFrameRate = 0;
     return options;
+}
+
+// Share of the pixels of a box (fractions of the picture, y from the top) that match.
+inline float ShareFromTop(const Png& png, glm::vec2 from, glm::vec2 to, const std::function<bool(glm::vec3)>& match) {
+    int count = 0, total = 0;
+    const auto w = static_cast<float>(png.width), h = static_cast<float>(png.height);
+    for (float y = from.y * h; y < to.y * h; y += 1.0f) {
+        for (float x = from.x * w; x < to.x * w; x += 1.0f) {
+            ++total;
+            if (match(png.At({x, h - 1.0f - y}))) ++count;
+        }
+    }
+    return total ? static_cast<float>(count) / static_cast<float>(total) : 0.0f;
 }
 
 inline float Luma(const glm::vec3& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }

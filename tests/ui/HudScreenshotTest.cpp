@@ -12,17 +12,8 @@ namespace {
 
 using Colour = std::function<bool(glm::vec3)>;
 
-// Share of the pixels of a box (fractions of the picture, y from the top) that match.
 float Share(const TestSupport::Png& png, glm::vec2 from, glm::vec2 to, const Colour& match) {
-    int count = 0, total = 0;
-    const auto w = static_cast<float>(png.width), h = static_cast<float>(png.height);
-    for (float y = from.y * h; y < to.y * h; y += 1.0f) {
-        for (float x = from.x * w; x < to.x * w; x += 1.0f) {
-            ++total;
-            if (match(png.At({x, h - 1.0f - y}))) ++count;
-        }
-    }
-    return total ? static_cast<float>(count) / static_cast<float>(total) : 0.0f;
+    return TestSupport::ShareFromTop(png, from, to, match);
 }
 
 const Colour Gold = [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.55f && c.b < 0.35f; };
