@@ -16,7 +16,10 @@ void TournamentButton::Fields(Engine::UI::Binder<TournamentButton>& b) {
     b.Field("button", &TournamentButton::_button);
 }
 
-void TournamentButton::Construct(TournamentFeature& tournamentFeature) { _tournamentFeature = &tournamentFeature; }
+void TournamentButton::Construct(TournamentFeature& tournamentFeature) {
+    _tournamentFeature = &tournamentFeature;
+    _featureAlive = tournamentFeature.Lifetime();
+}
 
 void TournamentButton::Awake() {
     _rect = GetGameObject().GetComponent<Engine::UI::RectTransform>();
@@ -77,7 +80,9 @@ void TournamentButton::OnEnable() {
 }
 
 void TournamentButton::OnDisable() {
-    if (_tournamentFeature && _onShortTime.Valid()) _tournamentFeature->OnShortTime.Remove(_onShortTime);
+    if (_tournamentFeature && !_featureAlive.expired() && _onShortTime.Valid()) {
+        _tournamentFeature->OnShortTime.Remove(_onShortTime);
+    }
     _onShortTime = {};
     _spinTween.Pause();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutBinding.h"
 
 #include <functional>
+#include <memory>
 
 namespace Engine::UI {
 class Button;
@@ -42,6 +43,7 @@ private:
     float X() const;
 
     TournamentFeature* _tournamentFeature = nullptr;
+    std::weak_ptr<const void> _featureAlive;
     Engine::UI::Text* _timer = nullptr;
     Engine::UI::RectTransform* _rays = nullptr;
     Engine::UI::Button* _button = nullptr;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,7 +92,11 @@ public:
     static float Figure(float n, float seed, float percent);
     static float Results(float n, int players);
 
+    // Expires with the feature: widgets on the scene may outlive it when the game scope goes first.
+    std::weak_ptr<const void> Lifetime() const { return _lifetime; }
+
 private:
+    std::shared_ptr<const void> _lifetime = std::make_shared<int>(0);
     void UpdateTexts();
     void SetTexts(std::string_view longText, std::string_view shortText);
     void Sort();
