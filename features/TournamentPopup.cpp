@@ -80,6 +80,7 @@ void TournamentPopup::Construct(TournamentFlow& flow, TournamentFeature& feature
                                 Localization& localization) {
     _flow = &flow;
     _feature = &feature;
+    _featureAlive = feature.Lifetime();
     _ui = &ui;
     _sound = &sound;
     _localization = &localization;
@@ -139,7 +140,7 @@ void TournamentPopup::OnEnable() {
 }
 
 void TournamentPopup::OnDisable() {
-    if (_feature) {
+    if (_feature && !_featureAlive.expired()) {
         if (_onPlayers.Valid()) _feature->OnPlayers.Remove(_onPlayers);
         if (_onTime.Valid()) _feature->OnTime.Remove(_onTime);
     }

@@ -101,6 +101,7 @@ private:
 
     TournamentFlow* _flow = nullptr;
     TournamentFeature* _feature = nullptr;
+    std::weak_ptr<const void> _featureAlive;   // The game scope may go before the scene
     UIController* _ui = nullptr;
     SoundController* _sound = nullptr;
     Localization* _localization = nullptr;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(NpcTest, CreateNewPathWhileItsSearchRunsDoesNothing) {
 }
 
 TEST_F(NpcTest, AFigureThatLandsBeforeItsFirstPathWalksOnceThePathComes) {
+    // The searches wait behind a gate, so the path surely comes only after the landing.
+    std::promise<void> gate;
+    std::shared_future<void> opened = gate.get_future().share();
+    controller->Executor().Execute([opened] { opened.wait(); });
+    struct Opener {
+        std::promise<void>& gate;
+        bool open = false;
+        void Open() {
+            if (!open) gate.set_value();
+            open = true;
+        }
+        ~Opener() { Open(); }
+    } opener{gate};
     // Placed falling: its first frame uses up the idle time and it asks, in vain, for a path.
     random->Push({0.0, 99.0});
     Npc& npc = controller->GenerateNpcInRandomPlaceWithTarget(0, 2, 0, Keldrin::Name::Intern("npc"), "");
@@ -100,6 +114,7 @@ TEST_F(NpcTest, AFigureThatLandsBeforeItsFirstPathWalksOnceThePathComes) {
     npc.OnTheGround();   // Lands with an empty path: idle, its idle time below 0
     EXPECT_FALSE(npc.IsWalking());
     EXPECT_LT(npc.IdleTime(), 0.0f);
+    opener.Open();
     Deliver();
     ASSERT_FALSE(npc.Path().empty());
     Frames(20, 0.05);
